@@ -1,0 +1,125 @@
+#include "platform/host_path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+
+namespace zuv {
+
+std::string to_host_path(std::string_view name) {
+  if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') {
+    name.remove_prefix(2);
+  }
+  std::string out(name);
+  std::replace(out.begin(), out.end(), '\\', '/');
+  return out;
+}
+
+bool host_name_fits(std::string_view host_path) {
+  if (host_path.size() > kMaxPathText) return false;
+  size_t run = 0;
+  for (char c : host_path) {
+    if (c == '/') {
+      run = 0;
+    } else if (++run > kMaxComponent) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string normalise_path(std::string_view host_path) {
+  std::string path(host_path);
+  if (path.empty() || path[0] != '/') {
+    char buf[4096];
+    std::string cwd = getcwd(buf, sizeof buf) != nullptr ? buf : "/";
+    path = cwd + "/" + path;
+  }
+  bool trailing = path.back() == '/';
+  std::vector<std::string> parts;
+  size_t i = 0;
+  while (i < path.size()) {
+    size_t j = path.find('/', i);
+    if (j == std::string::npos) j = path.size();
+    std::string part = path.substr(i, j - i);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    i = j + 1;
+  }
+  std::string out;
+  for (const auto& part : parts) out += "/" + part;
+  if (out.empty()) return "/";
+  if (trailing) out += '/';
+  return out;
+}
+
+std::string own_program_path(const char* argv0) {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n > 0) return std::string(buf, static_cast<size_t>(n));
+  return argv0 != nullptr ? argv0 : "";
+}
+
+std::vector<DirEntry> list_directory(const std::string& host_dir) {
+  std::vector<DirEntry> entries;
+  DIR* dir = opendir(host_dir.empty() ? "." : host_dir.c_str());
+  if (dir == nullptr) return entries;
+  std::string prefix = host_dir;
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  while (dirent* e = readdir(dir)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st;
+    DirEntry entry{name, false, false};
+    if (stat((prefix + name).c_str(), &st) == 0) {
+      entry.is_directory = S_ISDIR(st.st_mode);
+      entry.is_file = S_ISREG(st.st_mode);
+    }
+    entries.push_back(std::move(entry));
+  }
+  closedir(dir);
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+bool is_regular_file(const std::string& host_path) {
+  struct stat st;
+  return stat(host_path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool is_directory(const std::string& host_path) {
+  struct stat st;
+  return stat(host_path.empty() ? "." : host_path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool same_file(const std::string& host_a, const std::string& host_b) {
+  struct stat a, b;
+  if (stat(host_a.c_str(), &a) != 0 || stat(host_b.c_str(), &b) != 0) return false;
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+int make_unique_file(const std::string& host_dir, std::string& full_name) {
+  std::string pattern = host_dir;
+  if (!pattern.empty() && pattern.back() != '/') pattern += '/';
+  pattern += "zuvXXXXXX";
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  int fd = mkstemp(buf.data());
+  if (fd < 0) return errno;
+  close(fd);
+  full_name = buf.data();
+  return 0;
+}
+
+void remove_file(const std::string& host_path) { unlink(host_path.c_str()); }
+
+}  // namespace zuv

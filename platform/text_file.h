@@ -1,0 +1,59 @@
+// Text files as the programs read and write them. A line ends at LF; a CR just before the LF is
+// dropped, so DOS sources keep working; a last line without a line end is still a line; a
+// Ctrl-Z byte ends the file, as it did on DOS. Written lines end with LF.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace zuv {
+
+class TextInput {
+ public:
+  TextInput() = default;
+  TextInput(const TextInput&) = delete;
+  TextInput& operator=(const TextInput&) = delete;
+  ~TextInput() { close(); }
+
+  // Opens an existing file (a host path) for reading; false when it cannot be opened.
+  bool open(const std::string& host_path);
+  bool is_open() const { return file_ != nullptr; }
+  // True when no further line can be read (also when the file is not open).
+  bool at_end();
+  // Reads the next line, keeping at most max_length characters (the rest of a longer line is
+  // skipped). False at the end of the file.
+  bool read_line(std::string& line, size_t max_length = 255);
+  void close();
+
+ private:
+  int next_byte();
+  std::FILE* file_ = nullptr;
+  bool ended_ = false;
+};
+
+class TextOutput {
+ public:
+  TextOutput() = default;
+  TextOutput(const TextOutput&) = delete;
+  TextOutput& operator=(const TextOutput&) = delete;
+  ~TextOutput();
+
+  // Creates (or empties) the file. display_name is how failures name it.
+  bool open(const std::string& host_path, const std::string& display_name);
+  bool is_open() const { return fd_ >= 0; }
+  // Appends text and a line end; a failed write throws WriteFailure.
+  void write_line(std::string_view text);
+  // Appends text without a line end.
+  void write(std::string_view text);
+  // Flushes and closes; a failed write throws WriteFailure, a failed close is ignored.
+  void close();
+
+ private:
+  void flush();
+  int fd_ = -1;
+  std::string name_;
+  std::string buffer_;
+};
+
+}  // namespace zuv
