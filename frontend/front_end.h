@@ -42,17 +42,17 @@ inline constexpr int kZuvExtension = 259;
 inline constexpr int kChgExtension = 260;
 
 // The values of run_mode.
-inline constexpr int kModeUpdate = 0;    // ZUVMERGE "u"
-inline constexpr int kModeMerge = 1;     // ZUVMERGE "m"
-inline constexpr int kModeInclude = 2;   // ZUVMERGE "i"
-inline constexpr int kModeBuild = 3;     // ZUVBUILD "t"
-inline constexpr int kModePress = 4;     // ZUVPRESS "w"
+inline constexpr int kModeUpdate = 0;   // ZUVMERGE "u"
+inline constexpr int kModeMerge = 1;    // ZUVMERGE "m"
+inline constexpr int kModeInclude = 2;  // ZUVMERGE "i"
+inline constexpr int kModeBuild = 3;    // ZUVBUILD "t"
+inline constexpr int kModePress = 4;    // ZUVPRESS "w"
 
 // Patch states at patch boundaries.
 inline constexpr int kPatchIdle = 0;
-inline constexpr int kPatchLimbo = 1;     // an included patch may hold limbo text
-inline constexpr int kPatchStarted = 2;   // an included patch must begin with a module
-inline constexpr int kPatchEnded = 3;     // the text after an included patch must begin with one
+inline constexpr int kPatchLimbo = 1;    // an included patch may hold limbo text
+inline constexpr int kPatchStarted = 2;  // an included patch must begin with a module
+inline constexpr int kPatchEnded = 3;    // the text after an included patch must begin with one
 
 // One entry of the input stack.
 struct InputLevel {

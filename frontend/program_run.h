@@ -29,7 +29,6 @@ int run_program(const ProgramFrame& frame, Console& console, const Environment& 
                 const ProgramDriver& driver);
 
 // The entry of a real program: the process's console, environment and own path.
-int run_program_main(const ProgramFrame& frame, int argc, char** argv,
-                     const ProgramDriver& driver);
+int run_program_main(const ProgramFrame& frame, int argc, char** argv, const ProgramDriver& driver);
 
 }  // namespace zuv

@@ -28,7 +28,7 @@ void FrontEnd::print_location() {
   }
   terminal_.print(". (");
   if (current_level == 0) {
-    terminal_.print("??" "?)");  // split so that no trigraph is read
+    terminal_.print("?\?\?)");
   } else {
     const InputLevel& level = input_stack[current_level];
     if (level.file_kind == kKindTerminal) {
@@ -129,10 +129,10 @@ void FrontEnd::end_of_run() {
     --stack_top;
   }
   hooks_.close_output_files();
-  static const char* const kJudgements[] = {
-      "(No errors were found.)", "(Did you see the warning message above?)",
-      "(Pardon me, but I think I spotted something wrong.)",
-      "(That was a fatal error, my friend.)"};
+  static const char* const kJudgements[] = {"(No errors were found.)",
+                                            "(Did you see the warning message above?)",
+                                            "(Pardon me, but I think I spotted something wrong.)",
+                                            "(That was a fatal error, my friend.)"};
   terminal_.start_line();
   terminal_.print(kJudgements[std::min<int>(run_status, 3)]);
   terminal_.end_line();

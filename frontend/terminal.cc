@@ -16,7 +16,9 @@ void Terminal::print_char(uint8_t code) {
   line_has_text_ = true;
 }
 
-void Terminal::print_number(long long n) { print(std::to_string(n)); }
+void Terminal::print_number(long long n) {
+  print(std::to_string(n));
+}
 
 void Terminal::start_line() {
   if (line_has_text_) end_line();

@@ -26,7 +26,9 @@ Merger::Merger(Terminal& terminal, SearchUnit& search, std::vector<std::string> 
       search_(search),
       front_end_(terminal, search, *this, kMergerIdentity, std::move(params)) {}
 
-Merger::~Merger() { remove_temp_file(); }
+Merger::~Merger() {
+  remove_temp_file();
+}
 
 int Merger::run() {
   merge_run();

@@ -120,6 +120,8 @@ int make_unique_file(const std::string& host_dir, std::string& full_name) {
   return 0;
 }
 
-void remove_file(const std::string& host_path) { unlink(host_path.c_str()); }
+void remove_file(const std::string& host_path) {
+  unlink(host_path.c_str());
+}
 
 }  // namespace zuv

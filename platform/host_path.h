@@ -15,7 +15,9 @@ inline constexpr size_t kMaxPathText = 1023;
 inline constexpr size_t kMaxComponent = 255;
 
 // "\" and ":" separate directories in DOS names; "/" does too.
-inline bool is_dir_separator(char c) { return c == '\\' || c == '/' || c == ':'; }
+inline bool is_dir_separator(char c) {
+  return c == '\\' || c == '/' || c == ':';
+}
 
 // The host form of a name: every "\" becomes "/", a leading drive letter and ":" is dropped
 // (so "c:\src\" is "/src/" and "c:" alone is the current directory).

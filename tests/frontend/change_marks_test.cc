@@ -14,7 +14,9 @@ struct MarkCase {
   std::vector<uint8_t> marked;  // module_changed of modules 0..3
 };
 
-void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MarkCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ChangeMarksTable : public ::testing::TestWithParam<MarkCase> {};
 
@@ -41,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A synch line is passed over; the line after it decides.
         MarkCase{"SynchLineIgnored", "@x\n@%synch s lib.pch\none b\n@y\nB\n@z\n", {0, 1, 0, 0}},
         // One module start replaced by another: the module scanner marks it.
-        MarkCase{"ModuleStartByModuleStart", "@x\n@ Two.\n@y\n@ Two, changed.\n@z\n",
-                 {0, 0, 0, 0}},
+        MarkCase{"ModuleStartByModuleStart", "@x\n@ Two.\n@y\n@ Two, changed.\n@z\n", {0, 0, 0, 0}},
         // A module start replaced by a plain line: the module before it changed.
         MarkCase{"ModuleStartRemoved", "@x\n@ Two.\n@y\nmore of one\n@z\n", {0, 1, 0, 0}},
         // A module start replaced by nothing: the "@z" line decides, and is no module start.

@@ -46,9 +46,8 @@ TEST(ChangeMerge, SecondLevelMatchesTheFirstLevelsReplacement) {
   FrontEndRun run(dir);
   EXPECT_EQ(run.read_all(), -1);
   EXPECT_EQ(run.lines, (Lines{"0:a", "1:b1", "2:B2", "2:C"}));
-  EXPECT_EQ(run.events,
-            (Lines{"begin 1", "match b", "begin 2", "match b2", "end 2", "end 1", "begin 1",
-                   "match c", "end 1"}));
+  EXPECT_EQ(run.events, (Lines{"begin 1", "match b", "begin 2", "match b2", "end 2", "end 1",
+                               "begin 1", "match c", "end 1"}));
 }
 
 TEST(ChangeMerge, AFileWithoutEntriesChangesNothing) {
@@ -70,7 +69,9 @@ struct BadChange {
   const char* message;
 };
 
-void PrintTo(const BadChange& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadChange& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ChangeMessages : public ::testing::TestWithParam<BadChange> {};
 
@@ -99,19 +100,32 @@ TEST_P(ChangeMessages, ReportWithLocationAndGoOn) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ChangeMessages,
     ::testing::Values(
-        BadChange{"StrayY", "@y here\n@x\nb\n@y\nB\n@z\n", {"a", "B", "c"},
+        BadChange{"StrayY",
+                  "@y here\n@x\nb\n@y\nB\n@z\n",
+                  {"a", "B", "c"},
                   "\n! Where is the matching @x?. (change.1 file prog.chg l.1)\n@y\n   here "},
-        BadChange{"EndAfterX", "@x\n\n", {"a", "b", "c"}, "\n! Change file ended after @x. (??" "?) "},
-        BadChange{"XInMatchPart", "@x\na\n@x\n@y\nA\n@z\n", {"A", "c"},
+        BadChange{
+            "EndAfterX", "@x\n\n", {"a", "b", "c"}, "\n! Change file ended after @x. (?\?\?) "},
+        BadChange{"XInMatchPart",
+                  "@x\na\n@x\n@y\nA\n@z\n",
+                  {"A", "c"},
                   "\n! Where is the matching @y?. (change.1 file prog.chg l.3)\n@x\n   "},
-        BadChange{"EndBeforeY", "@x\na\nb\n", {"c"}, "\n! Change file ended before @y. (??" "?) "},
-        BadChange{"ZInReplacement", "@x\na\n@y\n@x\n@z\n", {"@x", "b", "c"},
+        BadChange{"EndBeforeY", "@x\na\nb\n", {"c"}, "\n! Change file ended before @y. (?\?\?) "},
+        BadChange{"ZInReplacement",
+                  "@x\na\n@y\n@x\n@z\n",
+                  {"@x", "b", "c"},
                   "\n! Where is the matching @z?. (change.1 file prog.chg l.4)\n@x\n   "},
-        BadChange{"EndWithoutZ", "@x\na\n@y\nA\n", {"A", "b", "c"},
-                  "\n! Change file ended without @z. (??" "?) "},
-        BadChange{"NoMatch", "@x\nzz\n@y\nZ\n@z\n", {"a", "b", "c"},
+        BadChange{"EndWithoutZ",
+                  "@x\na\n@y\nA\n",
+                  {"A", "b", "c"},
+                  "\n! Change file ended without @z. (?\?\?) "},
+        BadChange{"NoMatch",
+                  "@x\nzz\n@y\nZ\n@z\n",
+                  {"a", "b", "c"},
                   "\n! Change file entry did not match. (change.1 file prog.chg l.2)\nzz\n   "},
-        BadChange{"SourceEndsInChange", "@x\nc\nd\n@y\nC\n@z\n", {"a", "b"},
+        BadChange{"SourceEndsInChange",
+                  "@x\nc\nd\n@y\nC\n@z\n",
+                  {"a", "b"},
                   "\n! ZUV file ended during a change. (change.1 file prog.chg l.3)\n\nd "}),
     [](const auto& info) { return std::string(info.param.name); });
 

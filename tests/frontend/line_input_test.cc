@@ -23,9 +23,9 @@ TEST(LineInput, TrailingBlanksAreDroppedAndLongLinesCut) {
   // Only the 120-character line is reported; the echo shows it broken at its start.
   const std::string& out = run.console.output();
   EXPECT_EQ(out.find("! Input line too long"), out.rfind("! Input line too long"));
-  EXPECT_NE(out.find("! Input line too long. (zuv file prog.zuv l.2)\n\n" + std::string(99, 'a') +
-                     " "),
-            std::string::npos)
+  EXPECT_NE(
+      out.find("! Input line too long. (zuv file prog.zuv l.2)\n\n" + std::string(99, 'a') + " "),
+      std::string::npos)
       << out;
   EXPECT_EQ(run.fe->run_status, 2);
   // The buffer statistics count the longest line with its trailing blanks.

@@ -65,8 +65,8 @@ TEST(PatchInput, IncludedPatchesWithTheirProgressMarksAndSynchPoints) {
   EXPECT_EQ(run.read_all(), -1);
   EXPECT_EQ(run.lines, (Lines{"0:limbo", "0:@ one", "0:@ two", "1:@ THREE"}));
   EXPECT_EQ(run.console.output(), "(p.1 prog.pch=prog.zuv+prog.chg:\n (p.2 lib.pch=lib.zuv:))");
-  EXPECT_EQ(run.events, (Lines{"synch s lib.pch", "synch e lib.pch", "begin 1", "match @ three",
-                               "end 1"}));
+  EXPECT_EQ(run.events,
+            (Lines{"synch s lib.pch", "synch e lib.pch", "begin 1", "match @ three", "end 1"}));
   EXPECT_EQ(run.fe->run_status, 0);
 }
 
@@ -125,7 +125,8 @@ TEST(PatchInput, SecondPassReadsTheSamePatchAgain) {
   EXPECT_EQ(run.read_all(), -1);
   EXPECT_EQ(run.read_all(), -1);
   EXPECT_EQ(run.texts(), (Lines{"a", "B", "a", "B"}));
-  EXPECT_EQ(run.console.output(), "(p.1 prog.pch=prog.zuv+prog.chg:)\n(p.1 prog.pch=prog.zuv+prog.chg:)");
+  EXPECT_EQ(run.console.output(),
+            "(p.1 prog.pch=prog.zuv+prog.chg:)\n(p.1 prog.pch=prog.zuv+prog.chg:)");
 }
 
 TEST(PatchInput, ModeLineFromTheQuestion) {
@@ -153,7 +154,9 @@ struct BadModeLine {
   const char* message;
 };
 
-void PrintTo(const BadModeLine& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadModeLine& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ModeLines : public ::testing::TestWithParam<BadModeLine> {};
 
@@ -169,9 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadModeLine{"TooShort", {"@w", ""}, "! Input does not start with @. (terminal)\n\n@w "},
         BadModeLine{"NoAt", {"w", "prog"}, "! Input does not start with @. (terminal)\n\nw prog "},
-        BadModeLine{"OtherProgram", {"@t", "prog"},
-                    "! Invalid control code. (terminal)\n@\n t prog "},
-        BadModeLine{"MissingPatch", {"@w", "nothing"},
+        BadModeLine{
+            "OtherProgram", {"@t", "prog"}, "! Invalid control code. (terminal)\n@\n t prog "},
+        BadModeLine{"MissingPatch",
+                    {"@w", "nothing"},
                     "! Can't open file nothing.pch\n! Job aborted. (patch file nothing.pch "
                     "l.0)\n "}),
     [](const auto& info) { return std::string(info.param.name); });

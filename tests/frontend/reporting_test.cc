@@ -17,7 +17,7 @@ TEST(Reporting, LocationWithoutALevel) {
   FrontEndRun run(dir);
   run.terminal.print("text");
   run.fe->report_error("! Oops");
-  EXPECT_EQ(run.console.output(), "text\n! Oops. (??" "?) ");
+  EXPECT_EQ(run.console.output(), "text\n! Oops. (?\?\?) ");
   EXPECT_EQ(run.fe->run_status, 2);
 }
 
@@ -52,7 +52,7 @@ TEST(Reporting, WarningsAndErrorsRaiseTheStatusToTheWorstClass) {
   EXPECT_EQ(run.fe->run_status, 2);
   run.fe->warn("! Careful again");
   EXPECT_EQ(run.fe->run_status, 2);
-  EXPECT_EQ(run.console.output(), "! Careful\n! Wrong. (??" "?) \n! Careful again");
+  EXPECT_EQ(run.console.output(), "! Careful\n! Wrong. (?\?\?) \n! Careful again");
 }
 
 TEST(Reporting, EndOfRunPrintsStatisticsAndTheJudgement) {
@@ -83,7 +83,7 @@ TEST(Reporting, CapacityOverflowIsFatal) {
   EXPECT_EQ(code, 3);
   EXPECT_EQ(run.fe->str_count, kMaxStrings);
   const std::string& out = run.console.output();
-  EXPECT_EQ(out.rfind("! Sorry, number of strings capacity exceeded. (??" "?) \n", 0), 0u) << out;
+  EXPECT_EQ(out.rfind("! Sorry, number of strings capacity exceeded. (?\?\?) \n", 0), 0u) << out;
   EXPECT_NE(out.find("100 of 100 strings with 111 of 600 characters\n"), std::string::npos);
   EXPECT_NE(out.find("\n(That was a fatal error, my friend.)\n"), std::string::npos);
 }
