@@ -36,7 +36,8 @@ StdConsole::~StdConsole() {
 
 void StdConsole::write(std::string_view text) {
   pending_ += text;
-  if (pending_.size() >= 4096) flush();
+  // Whole lines go out at once, so that a failed write stops the run where it happens.
+  if (text.find('\n') != std::string_view::npos || pending_.size() >= 4096) flush();
 }
 
 void StdConsole::flush() {
