@@ -43,6 +43,9 @@ class FrontEndHooks {
   // the line.
   virtual bool echo_shows_bar() { return false; }
 
+  // Called first at the end of a run: everything written so far goes out, so that a failed
+  // write stops the run before any statistics are printed.
+  virtual void flush_output_files() {}
   // The program's parts of the end of a run: lines before "Memory usage statistics:", lines
   // after the front end's own statistics, and the closing of its output files.
   virtual void statistics_preamble() {}

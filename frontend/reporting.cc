@@ -98,6 +98,7 @@ void FrontEnd::fatal_end() {
 }
 
 void FrontEnd::end_of_run() {
+  hooks_.flush_output_files();
   hooks_.statistics_preamble();
   terminal_.start_line();
   terminal_.print("Memory usage statistics:");

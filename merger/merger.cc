@@ -36,15 +36,21 @@ int Merger::run() {
   return front_end_.run_status;
 }
 
+std::string Merger::output_name(const char* extension) const {
+  return search_.output_dir() + front_end_.job_name + extension;
+}
+
+void Merger::refuse_input_as_output(const char* extension) {
+  std::string name = output_name(extension);
+  front_end_.file_name_text = name;
+  if (front_end_.is_open_input(to_host_path(name))) search_.cannot_open_output(name);
+}
+
 void Merger::open_output(TextOutput& file, const char* extension) {
-  FrontEnd& fe = front_end_;
-  std::string name = search_.output_dir() + fe.job_name + extension;
-  fe.file_name_text = name;
+  std::string name = output_name(extension);
+  front_end_.file_name_text = name;
   const std::string host = to_host_path(name);
-  // A new file that is one of the files being read would destroy the input.
-  if (!host_name_fits(host) || fe.is_open_input(host) || !file.open(host, name)) {
-    search_.cannot_open_output(name);
-  }
+  if (!host_name_fits(host) || !file.open(host, name)) search_.cannot_open_output(name);
 }
 
 void Merger::merge_run() {
@@ -54,6 +60,10 @@ void Merger::merge_run() {
   fe.start_input();
   fe.scan_pos = 1;
   fe.input_done = false;
+  // A new file that is one of the files being read would destroy the input: nothing is
+  // created then, not even the other new file.
+  if (fe.run_mode == kModeMerge) refuse_input_as_output(".chg");
+  refuse_input_as_output(".zuv");
   if (fe.run_mode == kModeMerge) {
     open_output(chg_file_, ".chg");
     chg_lines_ = 1;
@@ -216,6 +226,11 @@ void Merger::synch_line(char which) {
   ++zuv_lines_;
   chg_file_.write_line(line);
   ++chg_lines_;
+}
+
+void Merger::flush_output_files() {
+  zuv_file_.flush();
+  chg_file_.flush();
 }
 
 void Merger::close_output_files() {

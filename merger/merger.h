@@ -29,11 +29,16 @@ class Merger : public FrontEndHooks {
   void end_change() override;
   void change_line_matched(int lower_level, int change_level) override;
   void synch_line(char which) override;
+  void flush_output_files() override;
   void close_output_files() override;
 
  private:
   void merge_run();
+  // Stops the run with "! Unable to open output file " when the new file with this extension
+  // would be one of the input files.
+  void refuse_input_as_output(const char* extension);
   void open_output(TextOutput& file, const char* extension);
+  std::string output_name(const char* extension) const;
   void copy_module();
   void write_current_line(TextOutput& file);
   void put_zuv();

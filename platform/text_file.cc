@@ -89,6 +89,7 @@ void TextOutput::write_line(std::string_view text) {
 }
 
 void TextOutput::flush() {
+  if (fd_ < 0) return;
   const char* data = buffer_.data();
   size_t size = buffer_.size();
   while (size > 0) {

@@ -46,11 +46,12 @@ class TextOutput {
   void write_line(std::string_view text);
   // Appends text without a line end.
   void write(std::string_view text);
+  // Writes out what is buffered; a failed write throws WriteFailure.
+  void flush();
   // Flushes and closes; a failed write throws WriteFailure, a failed close is ignored.
   void close();
 
  private:
-  void flush();
   int fd_ = -1;
   std::string name_;
   std::string buffer_;
