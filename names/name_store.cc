@@ -1,0 +1,42 @@
+#include "names/name_store.h"
+
+#include <algorithm>
+
+#include "frontend/front_end.h"
+#include "frontend/terminal.h"
+
+namespace zuv {
+
+NameStore::NameStore()
+    : name_start(kNameSlots, 0), name_link(kNameSlots, 0), name_kind(kNameSlots, 0) {
+  for (auto& bank : byte_bank) bank.assign(kBankBytes + 1, 0);
+}
+
+int NameStore::enter_name(FrontEnd& front_end, std::span<const uint8_t> chars) {
+  const int p = name_count;
+  const int bank = p % kByteBanks;
+  const int l = static_cast<int>(chars.size());
+  if (bank_fill[bank] + l > kBankBytes) front_end.capacity_exceeded("byte memory");
+  if (name_count > kMaxNameNumber) front_end.capacity_exceeded("name");
+  std::copy(chars.begin(), chars.end(), byte_bank[bank].begin() + bank_fill[bank]);
+  bank_fill[bank] = static_cast<uint16_t>(bank_fill[bank] + l);
+  name_start[p + kByteBanks] = bank_fill[bank];
+  ++name_count;
+  return p;
+}
+
+void NameStore::print_name(Terminal& terminal, int p) const {
+  if (p < 0 || p >= name_count) {
+    terminal.print("IMPOSSIBLE");
+    return;
+  }
+  for (uint8_t c : characters(p)) terminal.print_char(c);
+}
+
+int name_hash(std::span<const uint8_t> chars) {
+  int h = 0;
+  for (uint8_t c : chars) h = (2 * h + c) % kHashSize;
+  return h;
+}
+
+}  // namespace zuv

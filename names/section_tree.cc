@@ -1,0 +1,86 @@
+#include "names/section_tree.h"
+
+#include <span>
+
+#include "frontend/front_end.h"
+
+namespace zuv {
+
+SectionOrder compare_section_name(const NameStore& names, int p, const SectionText& text, int k) {
+  const std::span<const uint8_t> stored = names.characters(p);
+  size_t i = 0;
+  int j = 1;
+  while (i < stored.size() && j <= k && stored[i] == text[j]) {
+    ++i;
+    ++j;
+  }
+  if (i == stored.size()) return j > k ? SectionOrder::kEqual : SectionOrder::kExtension;
+  if (j > k) return SectionOrder::kPrefix;
+  return stored[i] > text[j] ? SectionOrder::kLess : SectionOrder::kGreater;
+}
+
+int look_up_section(NameStore& names, std::vector<uint16_t>& fourth_word, const SectionText& text,
+                    int k, FrontEnd& front_end) {
+  SectionOrder order = SectionOrder::kGreater;
+  int parent = 0;
+  int p = names.name_kind[0];
+  while (p != 0) {
+    order = compare_section_name(names, p, text, k);
+    parent = p;
+    if (order == SectionOrder::kLess) {
+      p = names.name_link[parent];
+    } else if (order == SectionOrder::kGreater) {
+      p = names.name_kind[parent];
+    } else {
+      break;
+    }
+  }
+  if (p == 0) {
+    p = names.enter_name(front_end, std::span<const uint8_t>(text.data() + 1, k));
+    if (order == SectionOrder::kLess) {
+      names.name_link[parent] = static_cast<uint16_t>(p);
+    } else {
+      names.name_kind[parent] = static_cast<uint16_t>(p);
+    }
+    names.name_link[p] = 0;
+    names.name_kind[p] = 0;
+    fourth_word[p] = 0;
+    return p;
+  }
+  if (order == SectionOrder::kEqual) return p;
+  front_end.report_suppressible("! Incompatible section names");
+  return 0;
+}
+
+int look_up_prefix(const NameStore& names, const SectionText& text, int k, FrontEnd& front_end) {
+  int found = 0;
+  int count = 0;
+  int saved = 0;  // one right subtree still to be searched
+  int p = names.name_kind[0];
+  while (p != 0) {
+    const SectionOrder order = compare_section_name(names, p, text, k);
+    if (order == SectionOrder::kLess) {
+      p = names.name_link[p];
+    } else if (order == SectionOrder::kGreater) {
+      p = names.name_kind[p];
+    } else {
+      found = p;
+      ++count;
+      saved = names.name_kind[p];
+      p = names.name_link[p];
+    }
+    if (p == 0) {
+      p = saved;
+      saved = 0;
+    }
+  }
+  if (count == 1) return found;
+  if (count == 0) {
+    front_end.report_suppressible("! Name does not match");
+    return 0;
+  }
+  front_end.report_suppressible("! Ambiguous prefix");
+  return found;
+}
+
+}  // namespace zuv

@@ -1,0 +1,60 @@
+// ZUVBUILD's state for one run: the front end it reads through, the name tables, the string
+// pool file, token memory and the scanner. One ProgramGenerator is made per run; every pass
+// works on its tables, so a test can run a pass on fresh state in-process. It is also the
+// front end's hooks object: it suppresses located messages during its quiet pass and prints
+// its own kind of location outside phase one.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/front_end.h"
+#include "progen/name_table.h"
+#include "progen/output_line.h"
+#include "progen/scanner.h"
+#include "progen/string_pool_file.h"
+#include "progen/token_memory.h"
+
+namespace zuv::progen {
+
+class ProgramGenerator : public FrontEndHooks {
+ public:
+  // Sets up the start state of a run: the front end initialised, empty tables, and the output
+  // keywords entered as names 1 .. 32.
+  ProgramGenerator(Terminal& terminal, SearchUnit& search, std::vector<std::string> params);
+  ProgramGenerator(const ProgramGenerator&) = delete;
+  ProgramGenerator& operator=(const ProgramGenerator&) = delete;
+
+  // An error with the location, unless the quiet pass is running.
+  void report(std::string_view message) { front_end.report_suppressible(message); }
+
+  // The end of the current line: the position of the blank that follows it.
+  int line_end() const { return front_end.input_stack[front_end.current_level].line_end; }
+  // Takes the next line when scanning has passed the end of the current one. False when the
+  // input has ended.
+  bool line_ready();
+
+  // Hooks of the front end.
+  bool located_messages_suppressed() override { return quiet_mode; }
+  bool print_own_location() override;
+  void flush_output_files() override;
+  void statistics_preamble() override;
+  void own_statistics() override;
+  void close_output_files() override;
+
+  Terminal& terminal;
+  SearchUnit& search;
+  FrontEnd front_end;
+  NameTable names;
+  PoolFile pool;
+  TokenMemory tokens;
+  ScannerState scanner;
+  OutputLine output;
+  // Set while phase one reads the input: errors then show the input location.
+  bool phase_one_running = false;
+  // Set during the analysis pass: located messages are neither printed nor counted.
+  bool quiet_mode = false;
+};
+
+}  // namespace zuv::progen

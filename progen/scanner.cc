@@ -1,0 +1,311 @@
+#include "progen/scanner.h"
+
+#include <string>
+
+#include "frontend/char_maps.h"
+#include "progen/program_generator.h"
+#include "progen/token_codes.h"
+
+namespace zuv::progen {
+
+namespace {
+
+bool is_letter(int c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
+bool is_hex_digit(int c) {
+  return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// Steps past the character ch when it stands next on the same line.
+bool next_is(ProgramGenerator& g, uint8_t ch) {
+  FrontEnd& fe = g.front_end;
+  if (fe.scan_pos < g.line_end() && fe.line_buffer[fe.scan_pos] == ch) {
+    ++fe.scan_pos;
+    return true;
+  }
+  return false;
+}
+
+// A double-quoted string; the opening quote has been read. Doubled quotes and "@" count once;
+// the lexeme runs up to the closing quote, or to the end of the line when there is none.
+void scan_double_quoted(ProgramGenerator& g) {
+  FrontEnd& fe = g.front_end;
+  const auto& buf = fe.line_buffer;
+  ScannerState& s = g.scanner;
+  s.string_quote_count = 0;
+  s.lexeme_start = fe.scan_pos - 1;
+  const int end = g.line_end();
+  for (;;) {
+    if (fe.scan_pos >= end) {
+      g.report("! String constant didn't end");
+      break;
+    }
+    const uint8_t d = buf[fe.scan_pos];
+    if (d == '"' || d == '@') {
+      if (buf[fe.scan_pos + 1] == d) {
+        fe.scan_pos += 2;
+        ++s.string_quote_count;
+        continue;
+      }
+      if (d == '"') break;
+      g.report("! Double @ sign missing");
+    }
+    ++fe.scan_pos;
+  }
+  s.lexeme_end = fe.scan_pos;
+  ++fe.scan_pos;
+}
+
+// Stores one character of a section name at the next position of section_text: positions
+// stop advancing at the last one, blanks and tabs become one blank.
+void store_section_char(SectionText& text, int& k, uint8_t d) {
+  if (k < kLongestSectionName) ++k;
+  if (d == ' ' || d == '\t') {
+    d = ' ';
+    if (text[k - 1] == ' ') --k;
+  }
+  text[k] = d;
+}
+
+// Reads a section name after "@<" and looks it up, as a complete name or, when it ends in
+// "...", as an abbreviation. False when the input ended inside the name.
+bool read_section_name(ProgramGenerator& g) {
+  FrontEnd& fe = g.front_end;
+  const auto& buf = fe.line_buffer;
+  ScannerState& s = g.scanner;
+  SectionText& text = s.section_text;
+  int k = 0;
+  bool input_ended = false;
+  for (;;) {
+    if (!g.line_ready()) {
+      g.report("! Input ended in section name");
+      input_ended = true;
+      break;
+    }
+    uint8_t d = buf[fe.scan_pos];
+    if (d == '@') {
+      const uint8_t next = buf[fe.scan_pos + 1];
+      if (next == '>') {
+        fe.scan_pos += 2;
+        break;
+      }
+      if (next == ' ' || next == '\t' || next == '*') {
+        g.report("! Section name didn't end");
+        break;
+      }
+      store_section_char(text, k, '@');
+      ++fe.scan_pos;
+      d = buf[fe.scan_pos];
+    }
+    ++fe.scan_pos;
+    store_section_char(text, k, d);
+  }
+
+  if (k >= kLongestSectionName - 1) {
+    std::string message = "! Section name too long: ";
+    for (int j = 1; j <= 25; ++j) message += static_cast<char>(char_out_map[text[j]]);
+    message += "...";
+    fe.warn(message);
+  }
+  if (text[k] == ' ' && k > 0) --k;
+  if (k > 3 && text[k] == '.' && text[k - 1] == '.' && text[k - 2] == '.') {
+    s.current_section = look_up_prefix(g.names, text, k - 3, fe);
+  } else {
+    s.current_section = look_up_section(g.names, g.names.name_value, text, k, fe);
+  }
+  return !input_ended;
+}
+
+}  // namespace
+
+int tk_code_of(ProgramGenerator& g, uint8_t c) {
+  switch (c) {
+    case '@':
+      return '@';
+    case '\'':
+      return tk_octal;
+    case '"':
+      return tk_hex;
+    case '$':
+      return tk_check_sum;
+    case ' ':
+    case '\t':
+      return tk_new_module;
+    case '*':
+      g.terminal.print("*");
+      g.terminal.print_number(g.front_end.current_module + 1);
+      return tk_new_module;
+    case 'd':
+    case 'D':
+      return tk_definition;
+    case 'f':
+    case 'F':
+      return tk_format;
+    case 'p':
+    case 'P':
+      return tk_begin_pascal;
+    case '<':
+      return tk_section_name;
+    case 't':
+    case 'T':
+    case '^':
+    case '.':
+    case ':':
+      return tk_control_text;
+    case '{':
+      return tk_comment_open;
+    case '}':
+      return tk_comment_close;
+    case '&':
+      return tk_join;
+    case '=':
+      return tk_verbatim;
+    case '\\':
+      return tk_force_line;
+    default:
+      return 0;
+  }
+}
+
+int skip_to_code(ProgramGenerator& g) {
+  FrontEnd& fe = g.front_end;
+  auto& buf = fe.line_buffer;
+  for (;;) {
+    if (!g.line_ready()) return tk_new_module;
+    const int end = g.line_end();
+    buf[end + 1] = '@';  // the search stops just after the line
+    int k = fe.scan_pos;
+    while (buf[k] != '@') ++k;
+    if (k > end) {
+      fe.scan_pos = end + 1;
+      continue;
+    }
+    fe.scan_pos = k + 2;
+    const uint8_t c = buf[k + 1];
+    const int code = tk_code_of(g, c);
+    if (code != 0 || c == '>') return code;
+  }
+}
+
+void skip_braced_comment(ProgramGenerator& g) {
+  FrontEnd& fe = g.front_end;
+  const auto& buf = fe.line_buffer;
+  int depth = 0;
+  for (;;) {
+    if (!g.line_ready()) {
+      g.report("! Input ended in mid-comment");
+      return;
+    }
+    const uint8_t c = buf[fe.scan_pos++];
+    if (c == '@') {
+      const uint8_t next = buf[fe.scan_pos];
+      if (next == ' ' || next == '\t' || next == '*' || next == 'z' || next == 'Z') {
+        g.report("! Section ended in mid-comment");
+        --fe.scan_pos;
+        return;
+      }
+      ++fe.scan_pos;
+    } else if (c == '\\') {
+      if (buf[fe.scan_pos] != '@') ++fe.scan_pos;
+    } else if (c == '{') {
+      ++depth;
+    } else if (c == '}') {
+      if (depth == 0) return;
+      --depth;
+    }
+  }
+}
+
+int next_token(ProgramGenerator& g) {
+  FrontEnd& fe = g.front_end;
+  const auto& buf = fe.line_buffer;
+  ScannerState& s = g.scanner;
+  for (;;) {
+    if (!g.line_ready()) return tk_new_module;
+    const uint8_t c = buf[fe.scan_pos++];
+    if (s.hex_mode) {
+      if (is_hex_digit(c)) return c;
+      s.hex_mode = false;
+    }
+
+    if (is_letter(c)) {
+      // An "e" right after a digit is the exponent of a real constant.
+      if ((c == 'e' || c == 'E') && is_digit(buf[fe.scan_pos - 2])) return 'E';
+      int k = fe.scan_pos;
+      while (is_letter(buf[k]) || is_digit(buf[k]) || buf[k] == '_') ++k;
+      if (k == fe.scan_pos) return c;
+      s.lexeme_start = fe.scan_pos - 1;
+      s.lexeme_end = k;
+      fe.scan_pos = k;
+      return tk_identifier;
+    }
+
+    switch (c) {
+      case '$':
+        s.hex_mode = true;
+        return tk_hex;
+      case '"':
+        scan_double_quoted(g);
+        return tk_identifier;
+      case '@': {
+        const int code = tk_code_of(g, buf[fe.scan_pos]);
+        ++fe.scan_pos;
+        if (code == 0) continue;
+        if (code == tk_hex) {
+          s.hex_mode = true;
+          return tk_hex;
+        }
+        if (code == tk_section_name) {
+          // A name cut off by the end of the input ends the module as well.
+          return read_section_name(g) ? tk_section_name : tk_new_module;
+        }
+        if (code == tk_control_text) {
+          int t;
+          do {
+            t = skip_to_code(g);
+          } while (t == '@');
+          if (buf[fe.scan_pos - 1] != '>') g.report("! Improper @ within control text");
+          continue;
+        }
+        return code;
+      }
+      case '.':
+        if (next_is(g, '.')) return tk_double_dot;
+        if (next_is(g, ')')) return ']';
+        return c;
+      case ':':
+        return next_is(g, '=') ? tk_assign : c;
+      case '=':
+        return next_is(g, '=') ? tk_equivalence : c;
+      case '>':
+        return next_is(g, '=') ? tk_greater_equal : c;
+      case '<':
+        if (next_is(g, '=')) return tk_less_equal;
+        if (next_is(g, '>')) return tk_not_equal;
+        return c;
+      case '(':
+        if (next_is(g, '*')) return tk_comment_open;
+        if (next_is(g, '.')) return '[';
+        return c;
+      case '*':
+        return next_is(g, ')') ? tk_comment_close : c;
+      case ' ':
+      case '\t':
+        continue;
+      case '{':
+        skip_braced_comment(g);
+        continue;
+      case '}':
+        g.report("! Extra }");
+        continue;
+      default:
+        return c;
+    }
+  }
+}
+
+}  // namespace zuv::progen

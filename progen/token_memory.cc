@@ -1,0 +1,50 @@
+#include "progen/token_memory.h"
+
+#include "progen/program_generator.h"
+
+namespace zuv::progen {
+
+TokenMemory::TokenMemory() : text_start(kTextSlots, 0), text_chain(kTextSlots, 0) {
+  for (auto& area : token_area) area.assign(kAreaBytes + 1, 0);
+}
+
+void store_byte(ProgramGenerator& g, int b) {
+  TokenMemory& tokens = g.tokens;
+  const int area = tokens.current_area();
+  if (tokens.area_fill[area] + 1 > kAreaBytes) g.front_end.capacity_exceeded("token");
+  tokens.token_area[area][tokens.area_fill[area]++] = static_cast<uint8_t>(b);
+}
+
+void store_pair(ProgramGenerator& g, int x) {
+  TokenMemory& tokens = g.tokens;
+  const int area = tokens.current_area();
+  if (tokens.area_fill[area] + 2 > kAreaBytes) g.front_end.capacity_exceeded("token");
+  tokens.token_area[area][tokens.area_fill[area]++] = static_cast<uint8_t>(x / 256);
+  tokens.token_area[area][tokens.area_fill[area]++] = static_cast<uint8_t>(x % 256);
+}
+
+void finish_text(ProgramGenerator& g) {
+  TokenMemory& tokens = g.tokens;
+  if (tokens.text_count > kMaxTextNumber) g.front_end.capacity_exceeded("text");
+  tokens.current_text = tokens.text_count;
+  tokens.text_start[tokens.text_count + kTokenAreas] = tokens.area_fill[tokens.current_area()];
+  ++tokens.text_count;
+}
+
+void chain_module_text(ProgramGenerator& g, int p) {
+  TokenMemory& tokens = g.tokens;
+  const int t = tokens.current_text;
+  if (p == 0) {
+    tokens.text_chain[tokens.last_unnamed_text] = static_cast<uint16_t>(t);
+    tokens.last_unnamed_text = t;
+  } else if (g.names.name_value[p] == 0) {
+    g.names.name_value[p] = static_cast<uint16_t>(t);
+  } else {
+    int q = g.names.name_value[p];
+    while (tokens.text_chain[q] < kModuleEndMark) q = tokens.text_chain[q];
+    tokens.text_chain[q] = static_cast<uint16_t>(t);
+  }
+  tokens.text_chain[t] = kModuleEndMark;
+}
+
+}  // namespace zuv::progen

@@ -1,0 +1,62 @@
+// Token memory: every macro body and every Pascal part becomes a replacement text, a sequence
+// of tokens (token_codes.h). Text t lies in area t mod 4 from text_start[t] up to
+// text_start[t + 4], where the next text of that area begins. The texts of a section name, and
+// the unnamed texts that make up the program, are chained through text_chain.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zuv::progen {
+
+class ProgramGenerator;
+
+// Areas of token_memory (zz). A text's area is its number modulo zz, so zz must be a power of
+// two.
+inline constexpr int kTokenAreas = 4;
+static_assert((kTokenAreas & (kTokenAreas - 1)) == 0, "zz must be a power of two.");
+// Usable bytes of each area; one more is allocated.
+inline constexpr int kAreaBytes = 50000;
+// The highest text number that can be given out.
+inline constexpr int kMaxTextNumber = 2496;
+// Per-text words exist for the texts 0 .. 2500.
+inline constexpr int kTextSlots = 2501;
+// text_chain of the last text of a module chain.
+inline constexpr int kModuleEndMark = 2500;
+
+struct TokenMemory {
+  TokenMemory();
+
+  std::array<std::vector<uint8_t>, kTokenAreas> token_area;
+  std::array<uint16_t, kTokenAreas> area_fill{};
+  std::array<uint16_t, kTokenAreas> area_peak{};
+  std::vector<uint16_t> text_start;
+  // 0 for a macro or parameter text; for a module text the next text of its chain, or
+  // kModuleEndMark. text_chain[0] is the first unnamed text.
+  std::vector<uint16_t> text_chain;
+  // The number of the next text; new tokens go to its area.
+  int text_count = 1;
+  int last_unnamed_text = 0;
+  // The text finished last.
+  int current_text = 0;
+
+  int current_area() const { return text_count % kTokenAreas; }
+  std::span<const uint8_t> text(int t) const {
+    const int area = t % kTokenAreas;
+    return {token_area[area].data() + text_start[t],
+            static_cast<size_t>(text_start[t + kTokenAreas] - text_start[t])};
+  }
+};
+
+// Appends one token byte to the current area; a full area ends the run ("token").
+void store_byte(ProgramGenerator& g, int b);
+// Appends the two bytes x div 256 and x mod 256.
+void store_pair(ProgramGenerator& g, int x);
+// Ends the text being stored: it becomes current_text and the next text begins.
+void finish_text(ProgramGenerator& g);
+// Appends current_text to the chain of section name p, or to the unnamed chain for p = 0.
+void chain_module_text(ProgramGenerator& g, int p);
+
+}  // namespace zuv::progen
