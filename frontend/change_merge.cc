@@ -59,6 +59,17 @@ bool FrontEnd::lines_differ(int level_number) {
   return false;
 }
 
+// The text below a change level has ended while the level still holds a line: the report
+// points at that line, which is dropped with the rest of the file.
+void FrontEnd::abandon_change_file(int level, std::string_view message) {
+  current_level = level;
+  report_suppressible(message);
+  drop_line();
+  input_stack[level].has_more = false;
+  input_stack[level].file.close();
+  current_level = 0;
+}
+
 bool FrontEnd::next_merged_line(int level) {
   InputLevel& l = input_stack[level];
   if (l.file_kind == kKindPatch) return false;
@@ -99,14 +110,7 @@ bool FrontEnd::next_merged_line(int level) {
 
     // The level is not changing: look at the next line of the levels below.
     if (!next_merged_line(level - 1)) {
-      if (l.has_more) {
-        current_level = level;
-        report_suppressible("! Change file entry did not match");
-        drop_line();
-        l.has_more = false;
-        l.file.close();
-        current_level = 0;
-      }
+      if (l.has_more) abandon_change_file(level, "! Change file entry did not match");
       return false;
     }
     const InputLevel& lower = input_stack[current_level];
@@ -145,12 +149,7 @@ bool FrontEnd::next_merged_line(int level) {
       }
       current_level = 0;
       if (!next_merged_line(level - 1)) {
-        current_level = level;
-        report_suppressible("! ZUV file ended during a change");
-        drop_line();
-        l.has_more = false;
-        l.file.close();
-        current_level = 0;
+        abandon_change_file(level, "! ZUV file ended during a change");
         end_change_entry();
         return false;
       }

@@ -184,6 +184,7 @@ class FrontEnd {
   void obtain_mode_line(std::string& text);
   void change_file_report(int level, std::string_view message);
   bool begins_control_line(int level, char& letter);
+  void abandon_change_file(int level, std::string_view message);
   void begin_change_entry();
   void end_change_entry();
   void read_patch_lines(int patch_entry);

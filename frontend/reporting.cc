@@ -67,23 +67,11 @@ void FrontEnd::print_location() {
 }
 
 void FrontEnd::capacity_exceeded(std::string_view what) {
-  terminal_.start_line();
-  terminal_.print("! Sorry, ");
-  terminal_.print(what);
-  terminal_.print(" capacity exceeded");
-  print_location();
-  run_status = 3;
-  fatal_end();
+  fatal_error("! Sorry, " + std::string(what) + " capacity exceeded");
 }
 
 void FrontEnd::cannot_happen(std::string_view tag) {
-  terminal_.start_line();
-  terminal_.print("! This can't happen (");
-  terminal_.print(tag);
-  terminal_.print(")");
-  print_location();
-  run_status = 3;
-  fatal_end();
+  fatal_error("! This can't happen (" + std::string(tag) + ")");
 }
 
 void FrontEnd::fatal_error(std::string_view message) {
