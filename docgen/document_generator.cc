@@ -1,0 +1,54 @@
+#include "docgen/document_generator.h"
+
+#include "docgen/reserved_words.h"
+
+namespace zuv::docgen {
+
+// line_buffer reaches position 1,405: phase two copies Pascal text out of section names into
+// the positions above the input lines.
+const ProgramIdentity kPressIdentity{"Usage:  ZUVPRESS [@w <pch> [<out>]]", "w", 1406};
+
+DocumentGenerator::DocumentGenerator(Terminal& terminal, SearchUnit& search,
+                                     std::vector<std::string> params)
+    : terminal(terminal),
+      search(search),
+      front_end(terminal, search, *this, kPressIdentity, std::move(params)),
+      module_changed(kModuleLimit + 1, 0),
+      change_marks(front_end, module_changed) {
+  enter_reserved_words(*this);
+}
+
+bool DocumentGenerator::line_ready() {
+  if (front_end.scan_pos <= line_end()) return true;
+  if (front_end.input_done) return false;
+  front_end.next_input_line();
+  return !front_end.input_done;
+}
+
+void DocumentGenerator::change_line_matched(int lower_level, int change_level) {
+  (void)change_level;
+  change_marks.change_line_matched(lower_level);
+}
+
+void DocumentGenerator::flush_output_files() {
+  if (tex.file.is_open()) tex.file.flush();
+}
+
+void DocumentGenerator::own_statistics() {
+  terminal.start_line();
+  terminal.print_number(names.name_count);
+  terminal.print(" names, ");
+  terminal.print_number(xrefs.xref_count);
+  terminal.print(" cross references, ");
+  terminal.print_number(names.bank_fill[0]);
+  terminal.print("+");
+  terminal.print_number(names.bank_fill[1]);
+  terminal.print(" bytes;");
+  terminal.end_line();
+}
+
+void DocumentGenerator::close_output_files() {
+  if (tex.file.is_open()) tex.file.close();
+}
+
+}  // namespace zuv::docgen

@@ -1,0 +1,78 @@
+// ZUVPRESS's state for one run: the front end it reads through (twice, once per reading
+// phase), the name table with the cross references, the scanner, the state of the phases and
+// the TeX output buffer. One DocumentGenerator is made per run; every phase works on its
+// tables, so a test can run a phase on fresh state in-process. It is also the front end's
+// hooks object: it marks changed modules, suppresses located messages during phase one and
+// shows a "|" after an echoed line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "docgen/name_table.h"
+#include "docgen/scanner.h"
+#include "docgen/tex_output.h"
+#include "docgen/xref_store.h"
+#include "frontend/change_marks.h"
+#include "frontend/front_end.h"
+
+namespace zuv::docgen {
+
+// Modules are numbered 1 .. 1,999; module_changed has a flag for 0 .. 2,000.
+inline constexpr int kModuleLimit = 2000;
+
+extern const ProgramIdentity kPressIdentity;
+
+class DocumentGenerator : public FrontEndHooks {
+ public:
+  // Sets up the start state of a run: the front end initialised, empty tables, and the
+  // reserved words entered as names 1 .. 47.
+  DocumentGenerator(Terminal& terminal, SearchUnit& search, std::vector<std::string> params);
+  DocumentGenerator(const DocumentGenerator&) = delete;
+  DocumentGenerator& operator=(const DocumentGenerator&) = delete;
+
+  // An error with the location, unless phase one is running.
+  void report(std::string_view message) { front_end.report_suppressible(message); }
+  // A warning on a new line, without location.
+  void warn(std::string_view message) { front_end.warn(message); }
+
+  // The end of the current line: the position of the blank that follows it.
+  int line_end() const { return front_end.input_stack[front_end.current_level].line_end; }
+  // Takes the next line when scanning has passed the end of the current one. False when the
+  // input has ended.
+  bool line_ready();
+
+  // Hooks of the front end.
+  void begin_change() override { change_marks.begin_change(); }
+  void change_line_matched(int lower_level, int change_level) override;
+  void replacement_line_read() override { change_marks.replacement_line_read(); }
+  void replacement_line_delivered() override { change_marks.replacement_line_delivered(); }
+  bool located_messages_suppressed() override { return in_phase_one; }
+  bool echo_shows_bar() override { return true; }
+  void flush_output_files() override;
+  void own_statistics() override;
+  void close_output_files() override;
+
+  Terminal& terminal;
+  SearchUnit& search;
+  FrontEnd front_end;
+  NameTable names;
+  XrefStore xrefs;
+  ScannerState scanner;
+  TexOutput tex;
+
+  // One flag per module: 1 when a change file or patch changed it. The module being read is
+  // the front end's current_module.
+  std::vector<uint8_t> module_changed;
+  bool some_module_changed = false;
+  // The code that ended the last reading step.
+  int current_code = 0;
+  // Set during phase one: located messages are neither printed nor counted.
+  bool in_phase_one = false;
+  bool in_phase_three = false;
+  ChangeMarks change_marks;
+};
+
+}  // namespace zuv::docgen

@@ -1,0 +1,41 @@
+// Lookup of identifiers, index entries and reserved words on the hash chains.
+#include "docgen/name_table.h"
+
+#include <algorithm>
+
+#include "docgen/document_generator.h"
+
+namespace zuv::docgen {
+
+int look_up_name(DocumentGenerator& g, int kind) {
+  const ScannerState& s = g.scanner;
+  const std::span<const uint8_t> lexeme(g.front_end.line_buffer.data() + s.lexeme_start,
+                                        static_cast<size_t>(s.lexeme_end - s.lexeme_start));
+  return look_up_characters(g, lexeme, kind);
+}
+
+int look_up_characters(DocumentGenerator& g, std::span<const uint8_t> chars, int kind) {
+  NameTable& names = g.names;
+  const int h = name_hash(chars);
+  for (int p = names.hash_heads[h]; p != 0; p = names.name_link[p]) {
+    const int found_kind = names.name_kind[p];
+    if ((found_kind == kind || (kind == kind_identifier && found_kind >= kFirstReservedKind)) &&
+        std::ranges::equal(names.characters(p), chars)) {
+      return p;
+    }
+  }
+  // A new name goes to the front of its chain; its characters are stored after the checks.
+  const int p = names.name_count;
+  names.name_link[p] = names.hash_heads[h];
+  names.hash_heads[h] = static_cast<uint16_t>(p);
+  names.enter_name(g.front_end, chars);
+  names.name_kind[p] = static_cast<uint16_t>(kind);
+  names.name_xref[p] = 0;
+  return p;
+}
+
+void print_name(DocumentGenerator& g, int p) {
+  g.names.print_name(g.terminal, p);
+}
+
+}  // namespace zuv::docgen

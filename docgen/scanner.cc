@@ -1,0 +1,303 @@
+#include "docgen/scanner.h"
+
+#include "docgen/codes.h"
+#include "docgen/document_generator.h"
+#include "docgen/xref_store.h"
+
+namespace zuv::docgen {
+
+namespace {
+
+bool is_letter(int c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
+bool is_hex_digit(int c) {
+  return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+bool begins_module(int c) {
+  return c == ' ' || c == '\t' || c == '*';
+}
+
+// Steps past ch when it stands next, at or before the end of the line.
+bool next_is(DocumentGenerator& g, uint8_t ch) {
+  FrontEnd& fe = g.front_end;
+  if (fe.scan_pos <= g.line_end() && fe.line_buffer[fe.scan_pos] == ch) {
+    ++fe.scan_pos;
+    return true;
+  }
+  return false;
+}
+
+// A string in the quotes q; the opening quote has been read. It ends at the next q, or at the
+// end of the line.
+void scan_string(DocumentGenerator& g, uint8_t q) {
+  FrontEnd& fe = g.front_end;
+  g.scanner.lexeme_start = fe.scan_pos - 1;
+  for (;;) {
+    if (fe.scan_pos > g.line_end()) {
+      g.report("! String constant didn't end");
+      fe.scan_pos = g.line_end();
+      break;
+    }
+    if (fe.line_buffer[fe.scan_pos++] == q) break;
+  }
+  g.scanner.lexeme_end = fe.scan_pos;
+}
+
+// The text of "@^", "@:", "@." or "@t" up to "@>"; the code has been read.
+void scan_control_text(DocumentGenerator& g) {
+  FrontEnd& fe = g.front_end;
+  auto& buf = fe.line_buffer;
+  const int end = g.line_end();
+  g.scanner.lexeme_start = fe.scan_pos;
+  buf[end + 1] = '@';
+  while (buf[fe.scan_pos] != '@') ++fe.scan_pos;
+  g.scanner.lexeme_end = fe.scan_pos;
+  if (fe.scan_pos > end) {
+    g.report("! Control text didn't end");
+    fe.scan_pos = end;
+    return;
+  }
+  fe.scan_pos += 2;
+  if (buf[fe.scan_pos - 1] != '>') g.report("! Control codes are forbidden in control text");
+}
+
+// Verbatim text after "@=" up to "@>"; its first character always belongs to it.
+void scan_verbatim(DocumentGenerator& g) {
+  FrontEnd& fe = g.front_end;
+  auto& buf = fe.line_buffer;
+  const int end = g.line_end();
+  g.scanner.lexeme_start = fe.scan_pos;
+  ++fe.scan_pos;
+  buf[end + 1] = '@';
+  buf[end + 2] = '>';
+  while (buf[fe.scan_pos] != '@' || buf[fe.scan_pos + 1] != '>') ++fe.scan_pos;
+  if (fe.scan_pos >= end) g.report("! Verbatim string didn't end");
+  g.scanner.lexeme_end = fe.scan_pos;
+  fe.scan_pos += 2;
+}
+
+}  // namespace
+
+int control_code_of(DocumentGenerator& g, uint8_t c) {
+  switch (c) {
+    case ' ':
+    case '\t':
+    case '*':
+      return code_module_start;
+    case '=':
+      return code_verbatim;
+    case '\\':
+      return code_at_backslash;
+    case '{':
+      return code_comment_open;
+    case '}':
+      return code_comment_close;
+    case '\'':
+      return code_octal_prefix;
+    case '"':
+      return code_hex_prefix;
+    case '@':
+      return '@';
+    case '$':
+      return code_at_dollar;
+    case '&':
+      return code_at_ampersand;
+    case ',':
+      return code_at_comma;
+    case '|':
+      return code_at_bar;
+    case '/':
+      return code_at_slash;
+    case '#':
+      return code_at_hash;
+    case '+':
+      return code_at_plus;
+    case ';':
+      return code_at_semicolon;
+    case '<':
+      return code_section_name;
+    case '?':
+      return code_at_question;
+    case '!':
+      return code_at_exclamation;
+    case '^':
+      return code_caret_entry;
+    case ':':
+      return code_colon_entry;
+    case '.':
+      return code_dot_entry;
+    case 't':
+    case 'T':
+      return code_tex_string;
+    case 'f':
+    case 'F':
+      return code_format_def;
+    case 'd':
+    case 'D':
+      return code_macro_def;
+    case 'p':
+    case 'P':
+      return code_program_part;
+    case '>':
+      g.report("! Extra @>");
+      return code_ignore;
+    default:
+      g.report("! Unknown control code");
+      return code_ignore;
+  }
+}
+
+void skip_to_first_module(DocumentGenerator& g) {
+  FrontEnd& fe = g.front_end;
+  auto& buf = fe.line_buffer;
+  for (;;) {
+    if (!g.line_ready()) return;
+    const int end = g.line_end();
+    buf[end + 1] = '@';
+    while (buf[fe.scan_pos] != '@') ++fe.scan_pos;
+    ++fe.scan_pos;
+    if (fe.scan_pos > end) continue;
+    // Every other control code of limbo is passed over, "@@" included.
+    if (begins_module(buf[fe.scan_pos++])) return;
+  }
+}
+
+int skip_tex_text(DocumentGenerator& g) {
+  FrontEnd& fe = g.front_end;
+  auto& buf = fe.line_buffer;
+  for (;;) {
+    if (!g.line_ready()) return code_module_start;
+    buf[g.line_end() + 1] = '@';
+    uint8_t c;
+    do {
+      c = buf[fe.scan_pos++];
+    } while (c != '|' && c != '@');
+    if (c == '|') return '|';
+    if (fe.scan_pos > g.line_end()) continue;  // the sentinel
+    const int code = control_code_of(g, buf[fe.scan_pos]);
+    ++fe.scan_pos;
+    return code;
+  }
+}
+
+uint8_t skip_comment_text(DocumentGenerator& g, uint8_t depth) {
+  FrontEnd& fe = g.front_end;
+  const auto& buf = fe.line_buffer;
+  for (;;) {
+    if (!g.line_ready()) return 0;
+    const uint8_t c = buf[fe.scan_pos++];
+    if (c == '|') return depth;
+    if (c == '@') {
+      if (begins_module(buf[fe.scan_pos])) {
+        --fe.scan_pos;  // the caller sees the module start
+        return 0;
+      }
+      ++fe.scan_pos;
+    } else if (c == '\\') {
+      if (buf[fe.scan_pos] != '@') ++fe.scan_pos;
+    } else if (c == '{') {
+      ++depth;
+    } else if (c == '}') {
+      if (--depth == 0) return 0;
+    }
+  }
+}
+
+int scan_next(DocumentGenerator& g) {
+  FrontEnd& fe = g.front_end;
+  const auto& buf = fe.line_buffer;
+  ScannerState& s = g.scanner;
+  for (;;) {
+    if (!g.line_ready()) return code_module_start;
+    const uint8_t c = buf[fe.scan_pos++];
+    if (s.hex_mode) {
+      if (is_hex_digit(c)) return c;
+      s.hex_mode = false;
+    }
+
+    if (is_letter(c)) {
+      const int at = fe.scan_pos - 1;
+      if ((c == 'E' || c == 'e') && at > 0 && is_digit(buf[at - 1])) return code_exponent;
+      while (is_letter(buf[fe.scan_pos]) || is_digit(buf[fe.scan_pos]) || buf[fe.scan_pos] == '_') {
+        ++fe.scan_pos;
+      }
+      s.lexeme_start = at;
+      s.lexeme_end = fe.scan_pos;
+      return code_identifier;
+    }
+
+    switch (c) {
+      case '$':
+        s.hex_mode = true;
+        return code_hex_prefix;
+      case '\'':
+      case '"':
+        scan_string(g, c);
+        return code_string;
+      case '@': {
+        const int code = control_code_of(g, buf[fe.scan_pos]);
+        ++fe.scan_pos;
+        switch (code) {
+          case code_at_exclamation:
+            g.xrefs.pending_definition = definition_offset;
+            continue;
+          case code_at_question:
+            g.xrefs.pending_definition = 0;
+            continue;
+          case code_caret_entry:
+          case code_colon_entry:
+          case code_dot_entry:
+          case code_tex_string:
+            scan_control_text(g);
+            return code;
+          case code_hex_prefix:
+            s.hex_mode = true;
+            return code;
+          case code_section_name:
+            read_section_name(g);
+            return code;
+          case code_verbatim:
+            scan_verbatim(g);
+            return code;
+          default:
+            return code;
+        }
+      }
+      case '.':
+        if (next_is(g, '.')) return code_double_dot;
+        if (next_is(g, ')')) return ']';
+        return c;
+      case ':':
+        return next_is(g, '=') ? code_assign : c;
+      case '=':
+        return next_is(g, '=') ? code_equivalence : c;
+      case '>':
+        return next_is(g, '=') ? code_greater_equal : c;
+      case '<':
+        if (next_is(g, '=')) return code_less_equal;
+        if (next_is(g, '>')) return code_not_equal;
+        return c;
+      case '(':
+        if (next_is(g, '*')) return code_comment_open;
+        if (next_is(g, '.')) return '[';
+        return c;
+      case '*':
+        return next_is(g, ')') ? code_comment_close : c;
+      case ' ':
+      case '\t':
+        continue;
+      case '}':
+        g.report("! Extra }");
+        continue;
+      default:
+        if (c >= 128) continue;
+        return c;
+    }
+  }
+}
+
+}  // namespace zuv::docgen

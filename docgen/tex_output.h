@@ -1,0 +1,58 @@
+// The TeX output buffer: everything ZUVPRESS writes into its TeX file passes through tex_line,
+// one character at a time. A full buffer is broken at its last blank or before its last
+// control sequence (the written line then ends with "%"), so that no line is longer than 80
+// characters and no break changes the meaning of the text; a remainder that follows a TeX
+// comment is made a comment too.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/text_file.h"
+
+namespace zuv::docgen {
+
+class DocumentGenerator;
+
+inline constexpr int kTexLineWidth = 80;
+
+struct TexOutput {
+  TexOutput() { tex_line[0] = '\\'; }
+
+  // Positions 1 .. tex_line_fill are in use. Position 0 holds a backslash for good, so that a
+  // backslash at position 1 is never taken for a break point.
+  std::array<uint8_t, kTexLineWidth + 1> tex_line{};
+  int tex_line_fill = 0;
+  // The number of the output line being filled.
+  int tex_lines_written = 1;
+  TextOutput file;
+};
+
+// Creates the TeX file, output_dir + job_name + ".tex", and starts its first line
+// "\input zuvmac". A file that cannot be created stops the run with exit code 4.
+void open_tex_file(DocumentGenerator& g);
+
+// Appends c, breaking a full buffer first.
+void put_char(DocumentGenerator& g, uint8_t c);
+// Appends each character of text.
+void put_text(DocumentGenerator& g, const char* text);
+
+// Writes positions 1 .. b as a line (trailing blanks dropped unless add_percent, which ends the
+// line with "%") and keeps the rest as the start of the next line. With carry_over, a rest
+// that follows a TeX comment on the written line begins with "%".
+void flush_tex_line(DocumentGenerator& g, int b, bool add_percent, bool carry_over);
+
+// Ends the current output line. An empty buffer writes an empty line only when the current
+// input line is empty (blanks and tabs only).
+void finish_tex_line(DocumentGenerator& g);
+
+// Makes room in a full buffer.
+void break_tex_line(DocumentGenerator& g);
+
+// Appends the number m, then "\*" when module m is changed.
+void put_module_number(DocumentGenerator& g, int m);
+
+// Appends "{", the characters of name p with a backslash before each "_", and "}".
+void put_name(DocumentGenerator& g, int p);
+
+}  // namespace zuv::docgen

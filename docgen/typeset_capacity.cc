@@ -1,0 +1,38 @@
+#include "docgen/typeset_capacity.h"
+
+#include "docgen/typeset_texts.h"
+
+namespace zuv::docgen {
+
+void check_room_for_code(TypesetState& s) {
+  if (s.scrap_top + 4 > kScrapCapacity || s.token_top + 6 > kTokenCapacity ||
+      s.text_top + 4 > kTextCapacity) {
+    raise_peaks(s);
+    s.front_end.capacity_exceeded("scrap/token/text");
+  }
+}
+
+void check_room_for_comment(TypesetState& s) {
+  if (s.token_top + 7 > kTokenCapacity || s.text_top + 3 > kTextCapacity ||
+      s.scrap_top >= kScrapCapacity) {
+    raise_peaks(s);
+    s.front_end.capacity_exceeded("token/text/scrap");
+  }
+}
+
+void check_room_for_token(TypesetState& s) {
+  if (s.token_top + 2 > kTokenCapacity) s.front_end.capacity_exceeded("token");
+}
+
+void check_room_for_reduction(TypesetState& s) {
+  if (s.token_top + 8 > kTokenCapacity || s.text_top + 4 > kTextCapacity) {
+    raise_token_text_peaks(s);
+    s.front_end.capacity_exceeded("token/text");
+  }
+}
+
+void check_room_for_joining(TypesetState& s) {
+  if (s.token_top + 6 > kTokenCapacity) s.front_end.capacity_exceeded("token");
+}
+
+}  // namespace zuv::docgen

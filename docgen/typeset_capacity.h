@@ -1,0 +1,24 @@
+// The capacity tests of the typesetting memory. Each is made before the memory is used, by the
+// stage that fills it, with a margin large enough for what that stage appends next; a failed
+// test ends the run with the words named here.
+#pragma once
+
+#include "docgen/typeset_state.h"
+
+namespace zuv::docgen {
+
+// Before each code of Pascal text: "scrap/token/text". Raises the scrap, token and text peaks
+// before the report.
+void check_room_for_code(TypesetState& s);
+// Before each braced comment: "token/text/scrap". Raises the three peaks before the report.
+void check_room_for_comment(TypesetState& s);
+// Before each character copied into a translation (strings, verbatim and "@t" texts, octal and
+// hexadecimal digits, comments), and before the closing token of inner Pascal text or of a
+// part: "token". The peaks stay as they were.
+void check_room_for_token(TypesetState& s);
+// Before each grammar step: "token/text". Raises the token and text peaks before the report.
+void check_room_for_reduction(TypesetState& s);
+// After each scrap joined at the end of the grammar: "token". The peaks stay as they were.
+void check_room_for_joining(TypesetState& s);
+
+}  // namespace zuv::docgen

@@ -1,0 +1,20 @@
+// Reading a translation: the translation stack lets the output walk a text and every text it
+// refers to as one stream of tokens. A text token is read in place; an inner text token is
+// read in place in inner mode, and leaving that text restores the mode of the text around it.
+#pragma once
+
+#include "docgen/typeset_state.h"
+
+namespace zuv::docgen {
+
+// Empties the stack before an output; the outermost level will be read in outer mode.
+void start_reading(TypesetState& s);
+// Starts reading text t above the level being read. More than 300 levels end the run
+// ("stack").
+void enter_level(TypesetState& s, int t);
+// The next token of the stream: a character (0..127), a token 131..143, or out_section,
+// out_reserved or out_identifier with token_name set. The outermost text must end with
+// tok_stop, and reading stops there.
+int next_out_token(TypesetState& s);
+
+}  // namespace zuv::docgen

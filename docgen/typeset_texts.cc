@@ -1,0 +1,70 @@
+#include "docgen/typeset_texts.h"
+
+#include <algorithm>
+
+#include "docgen/typeset_categories.h"
+#include "docgen/typeset_tokens.h"
+
+namespace zuv::docgen {
+
+void append_token(TypesetState& s, int v) {
+  if (s.token_top >= kTokenSlots) s.front_end.cannot_happen("append");
+  s.token_memory[s.token_top] = static_cast<uint16_t>(v);
+  ++s.token_top;
+}
+
+void close_text(TypesetState& s) {
+  if (s.text_top + 1 >= kTextSlots) s.front_end.cannot_happen("close");
+  ++s.text_top;
+  s.text_first[s.text_top] = static_cast<uint16_t>(s.token_top);
+}
+
+namespace {
+
+// Makes room for one more scrap at the top of the list.
+void push_scrap(TypesetState& s, int c, int t) {
+  if (s.scrap_top + 1 > kScrapCapacity + 1) s.front_end.cannot_happen("scrap");
+  ++s.scrap_top;
+  s.scrap_category[s.scrap_top] = static_cast<uint8_t>(c);
+  s.scrap_text[s.scrap_top] = static_cast<uint16_t>(t);
+}
+
+}  // namespace
+
+void new_scrap(TypesetState& s, int c) {
+  push_scrap(s, c, s.text_top);
+  close_text(s);
+}
+
+void new_empty_scrap(TypesetState& s, int c) {
+  push_scrap(s, c, 0);
+}
+
+void attach_text(TypesetState& s) {
+  close_text(s);
+  const int n = s.text_top - 1;
+  const bool joins_last = s.scrap_top >= s.scrap_floor &&
+                          s.scrap_category[s.scrap_top] >= cat_clause_end &&
+                          s.scrap_category[s.scrap_top] <= cat_terminator;
+  if (joins_last) {
+    // The last scrap's old translation comes first; it keeps its category.
+    append_token(s, text_token(s.scrap_text[s.scrap_top]));
+  } else {
+    push_scrap(s, cat_terminator, 0);
+  }
+  append_token(s, text_token(n));
+  s.scrap_text[s.scrap_top] = static_cast<uint16_t>(s.text_top);
+  close_text(s);
+}
+
+void raise_peaks(TypesetState& s) {
+  s.scrap_peak = std::max(s.scrap_peak, s.scrap_top);
+  raise_token_text_peaks(s);
+}
+
+void raise_token_text_peaks(TypesetState& s) {
+  s.token_peak = std::max(s.token_peak, s.token_top);
+  s.text_peak = std::max(s.text_peak, s.text_top);
+}
+
+}  // namespace zuv::docgen

@@ -1,0 +1,29 @@
+// Building texts and scraps: tokens are appended to the text being built, close_text makes it
+// complete, and each scrap takes the text built since the last close_text as its translation.
+#pragma once
+
+#include "docgen/typeset_state.h"
+
+namespace zuv::docgen {
+
+// Stores v at token_top. The callers test the capacity beforehand (typeset_capacity.h).
+void append_token(TypesetState& s, int v);
+// The text being built is complete; it has the number text_top - 1 afterwards.
+void close_text(TypesetState& s);
+// A new scrap of category c whose translation is every token appended since the last
+// close_text; the text is closed.
+void new_scrap(TypesetState& s, int c);
+// A new scrap of category c with the empty translation (text 0). No text is closed: tokens
+// appended already stay pending for the next scrap.
+void new_empty_scrap(TypesetState& s, int c);
+// Attaches the tokens appended since the last close_text to the end of the scrap list: behind
+// the translation of the last scrap when it is a cat_clause_end, cat_semicolon or
+// cat_terminator, as a new cat_terminator scrap otherwise (or when the list is empty).
+void attach_text(TypesetState& s);
+
+// Raise the peaks of the statistics to the current values: scraps, tokens and texts; or only
+// tokens and texts.
+void raise_peaks(TypesetState& s);
+void raise_token_text_peaks(TypesetState& s);
+
+}  // namespace zuv::docgen

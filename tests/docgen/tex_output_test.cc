@@ -1,0 +1,168 @@
+// The TeX output buffer: how characters become lines of the TeX file, where a full buffer is
+// broken, and the module numbers and names it appends.
+#include "docgen/tex_output.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "docgen/name_table.h"
+#include "press_fixture.h"
+
+namespace zuv::docgen::testing {
+namespace {
+
+// A run whose TeX file is open, with its first line "\input zuvmac" written unless kept.
+class TexRun {
+ public:
+  explicit TexRun(const std::string& source = "", bool keep_first_line = false) : run(source) {
+    run.start();
+    open_tex_file(g());
+    if (!keep_first_line) finish_tex_line(g());
+  }
+  DocumentGenerator& g() { return *run.gen; }
+  void put(const std::string& text) {
+    for (char c : text) put_char(g(), static_cast<uint8_t>(c));
+  }
+  // The lines of the TeX file, after it has been closed.
+  std::vector<std::string> lines() {
+    g().close_output_files();
+    std::istringstream in(run.dir.read("prog.tex"));
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+
+  PressRun run;
+};
+
+const std::string kFirst = "\\input zuvmac";
+
+TEST(TexOutput, TheFirstLineLoadsTheMacrosAndTakesWhatIsAppendedToIt) {
+  TexRun tex("", true);
+  EXPECT_EQ(tex.g().tex.tex_line_fill, 1);
+  EXPECT_EQ(tex.g().tex.tex_lines_written, 1);
+  tex.put("x");
+  finish_tex_line(tex.g());
+  EXPECT_EQ(tex.g().tex.tex_lines_written, 2);
+  EXPECT_EQ(tex.lines(), (std::vector<std::string>{kFirst + "x"}));
+}
+
+TEST(TexOutput, AFullBufferBreaksAtTheLastBlankOrBeforeTheLastControlSequence) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;  // after the first line
+  };
+  const std::string x70(70, 'x');
+  const std::vector<Case> cases = {
+      // The blank that breaks is dropped, not carried.
+      {std::string(76, 'a') + "abc def", {std::string(76, 'a') + "abc", "def"}},
+      // Trailing blanks before the break are dropped too.
+      {std::string(76, 'a') + "ab  cd", {std::string(76, 'a') + "ab", "cd"}},
+      // Before a backslash, with "%" so that TeX adds no space; a blank further back is not
+      // used.
+      {"ab " + x70 + "\\fooyyyz", {"ab " + x70 + "%", "\\fooyyyz"}},
+      // A doubled backslash is broken only before its first backslash.
+      {x70 + "\\\\" + std::string(8, 'y') + "z", {x70 + "%", "\\\\" + std::string(8, 'y') + "z"}},
+      // After a TeX comment the rest is made a comment as well, unless the "%" is escaped.
+      {"a % note " + std::string(71, 'b') + "c", {"a % note", "%" + std::string(71, 'b') + "c"}},
+      {"a \\% note " + x70 + "c", {"a \\% note", x70 + "c"}},
+      // Exactly 80 characters stay one line.
+      {std::string(80, 'q'), {std::string(80, 'q')}},
+  };
+  for (const Case& c : cases) {
+    TexRun tex;
+    tex.put(c.text);
+    finish_tex_line(tex.g());
+    std::vector<std::string> expected = {kFirst};
+    expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+    EXPECT_EQ(tex.lines(), expected) << c.text;
+    EXPECT_EQ(tex.g().tex.tex_lines_written, static_cast<int>(expected.size()) + 1) << c.text;
+    EXPECT_EQ(tex.run.messages(), "") << c.text;
+    EXPECT_EQ(tex.run.status(), 0) << c.text;
+  }
+}
+
+TEST(TexOutput, ALineWithoutBreakPointIsBrokenWithAWarning) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;  // after the first line
+  };
+  const std::vector<Case> cases = {
+      {std::string(81, 'a'), {std::string(79, 'a') + "%", "aa"}},
+      // A backslash at position 1 is not a break point.
+      {"\\" + std::string(79, 'a') + "b", {"\\" + std::string(78, 'a') + "%", "ab"}},
+      // A "%" at position 1 begins a comment: the carried character stays inside it.
+      {"%" + std::string(79, 'x') + "y", {"%" + std::string(78, 'x') + "%", "%xy"}},
+  };
+  for (const Case& c : cases) {
+    TexRun tex;
+    tex.put(c.text);
+    finish_tex_line(tex.g());
+    EXPECT_EQ(tex.lines(), (std::vector<std::string>{kFirst, c.lines[0], c.lines[1]})) << c.text;
+    // Output line 2 was being filled; the warning shows its first 79 characters.
+    EXPECT_EQ(tex.run.messages(),
+              "\n! Line had to be broken (output l.2):\n" + c.text.substr(0, 79) + "\n")
+        << c.text;
+    EXPECT_EQ(tex.run.status(), 1) << c.text;
+  }
+}
+
+TEST(TexOutput, AnEmptyBufferWritesAnEmptyLineOnlyAfterAnEmptyInputLine) {
+  TexRun tex("text\n\n \t\nmore\n");
+  FrontEnd& fe = tex.g().front_end;
+  std::vector<int> written;
+  for (int line = 1; line <= 4; ++line) {
+    fe.next_input_line();
+    const int before = tex.g().tex.tex_lines_written;
+    finish_tex_line(tex.g());
+    written.push_back(tex.g().tex.tex_lines_written - before);
+  }
+  EXPECT_EQ(written, (std::vector<int>{0, 1, 1, 0}));
+  EXPECT_EQ(tex.lines(), (std::vector<std::string>{kFirst, "", ""}));
+}
+
+TEST(TexOutput, FlushKeepsTheRestOfTheBufferForTheNextLine) {
+  TexRun tex;
+  tex.put("abc  def");
+  flush_tex_line(tex.g(), 5, false, false);
+  EXPECT_EQ(tex.g().tex.tex_line_fill, 3);
+  flush_tex_line(tex.g(), 0, false, false);
+  tex.put("g");
+  flush_tex_line(tex.g(), 2, true, false);
+  EXPECT_EQ(tex.g().tex.tex_line_fill, 2);
+  finish_tex_line(tex.g());
+  EXPECT_EQ(tex.lines(), (std::vector<std::string>{kFirst, "abc", "", "de%", "fg"}));
+}
+
+TEST(TexOutput, ModuleNumbersCarryTheChangeMarkAndNamesEscapeUnderscores) {
+  TexRun tex;
+  DocumentGenerator& g = tex.g();
+  g.module_changed[12] = 1;
+  put_module_number(g, 12);
+  tex.put(",");
+  put_module_number(g, 7);
+  tex.put(",");
+  put_module_number(g, 0);
+  tex.put(",");
+  put_module_number(g, 1999);
+  const std::string chars = "my_name_";
+  const int p = look_up_characters(
+      g, std::span(reinterpret_cast<const uint8_t*>(chars.data()), chars.size()), 0);
+  put_name(g, p);
+  put_name(g, 4);
+  finish_tex_line(g);
+  EXPECT_EQ(tex.lines(), (std::vector<std::string>{kFirst, "12\\*,7,0,1999{my\\_name\\_}{begin}"}));
+}
+
+TEST(TexOutput, AnOutputFileThatCannotBeCreatedStopsWithCodeFour) {
+  PressRun run("");
+  run.start();
+  run.search.set_output_dir(run.dir.path() + "missing/");
+  EXPECT_EQ(run.halt_code_of([&run] { open_tex_file(*run.gen); }), 4);
+  EXPECT_EQ(run.messages(),
+            "\n! Unable to open output file " + run.dir.path() + "missing/prog.tex\n");
+}
+
+}  // namespace
+}  // namespace zuv::docgen::testing
