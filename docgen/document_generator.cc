@@ -13,6 +13,7 @@ DocumentGenerator::DocumentGenerator(Terminal& terminal, SearchUnit& search,
     : terminal(terminal),
       search(search),
       front_end(terminal, search, *this, kPressIdentity, std::move(params)),
+      typeset(front_end),
       module_changed(kModuleLimit + 1, 0),
       change_marks(front_end, module_changed) {
   enter_reserved_words(*this);

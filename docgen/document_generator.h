@@ -1,9 +1,9 @@
 // ZUVPRESS's state for one run: the front end it reads through (twice, once per reading
-// phase), the name table with the cross references, the scanner, the state of the phases and
-// the TeX output buffer. One DocumentGenerator is made per run; every phase works on its
-// tables, so a test can run a phase on fresh state in-process. It is also the front end's
-// hooks object: it marks changed modules, suppresses located messages during phase one and
-// shows a "|" after an echoed line.
+// phase), the name table with the cross references, the scanner, the state of the phases, the
+// TeX output buffer and the memory of the typesetting. One DocumentGenerator is made per run;
+// every phase works on its tables, so a test can run a phase on fresh state in-process. It is
+// also the front end's hooks object: it marks changed modules, suppresses located messages
+// during phase one and shows a "|" after an echoed line.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "docgen/name_table.h"
 #include "docgen/scanner.h"
 #include "docgen/tex_output.h"
+#include "docgen/typeset_state.h"
 #include "docgen/xref_store.h"
 #include "frontend/change_marks.h"
 #include "frontend/front_end.h"
@@ -62,6 +63,8 @@ class DocumentGenerator : public FrontEndHooks {
   XrefStore xrefs;
   ScannerState scanner;
   TexOutput tex;
+  // The token memory, texts and scraps of phase two's typesetting.
+  TypesetState typeset;
 
   // One flag per module: 1 when a change file or patch changed it. The module being read is
   // the front end's current_module.
