@@ -13,3 +13,22 @@ for mode in u m i; do
 done
 echo "== the change file written in mode m:"
 cat "$demo/m/primes.chg"
+echo
+
+mkdir -p "$demo/t"
+echo "== zuvbuild @t primes $demo/t/"
+"$build/zuvbuild" @t primes "$demo/t/"
+echo
+echo "== the Pascal program written:"
+cat "$demo/t/primes.pas"
+echo "== its string pool:"
+cat "$demo/t/primes.poo"
+echo
+if command -v fpc >/dev/null 2>&1; then
+  echo "== fpc -Mtp primes.pas, then the program (it reads primes.poo):"
+  cd "$demo/t"
+  fpc -Mtp primes.pas >fpc.log 2>&1 || { cat fpc.log; exit 1; }
+  ./primes
+else
+  echo "== fpc is not installed: the program is not compiled."
+fi

@@ -43,6 +43,7 @@ bool ProgramGenerator::print_own_location() {
 }
 
 void ProgramGenerator::flush_output_files() {
+  if (files.main_file.is_open()) files.main_file.flush();
   if (pool.file.is_open()) pool.file.flush();
 }
 
@@ -73,6 +74,7 @@ void ProgramGenerator::own_statistics() {
 }
 
 void ProgramGenerator::close_output_files() {
+  if (files.main_file.is_open()) files.main_file.close();
   if (pool.file.is_open()) pool.file.close();
 }
 

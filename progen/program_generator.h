@@ -1,8 +1,9 @@
 // ZUVBUILD's state for one run: the front end it reads through, the name tables, the string
-// pool file, token memory and the scanner. One ProgramGenerator is made per run; every pass
-// works on its tables, so a test can run a pass on fresh state in-process. It is also the
-// front end's hooks object: it suppresses located messages during its quiet pass and prints
-// its own kind of location outside phase one.
+// pool file, token memory and the scanner of phase one; the output stack, the structure
+// tracker, the output line and the output files of the passes after it. One ProgramGenerator
+// is made per run; every pass works on its tables, so a test can run a pass on fresh state
+// in-process. It is also the front end's hooks object: it suppresses located messages during
+// its quiet pass and prints its own kind of location outside phase one.
 #pragma once
 
 #include <string>
@@ -10,10 +11,14 @@
 #include <vector>
 
 #include "frontend/front_end.h"
+#include "progen/analysis.h"
 #include "progen/name_table.h"
+#include "progen/output_files.h"
 #include "progen/output_line.h"
+#include "progen/output_stack.h"
 #include "progen/scanner.h"
 #include "progen/string_pool_file.h"
+#include "progen/structure_tracker.h"
 #include "progen/token_memory.h"
 
 namespace zuv::progen {
@@ -35,6 +40,12 @@ class ProgramGenerator : public FrontEndHooks {
   // input has ended.
   bool line_ready();
 
+  // The number of the output line being written. It is kept in the line-number field of the
+  // current input level, so that every message printed while writing shows it as location.
+  int32_t& output_line_count() {
+    return front_end.input_stack[front_end.current_level].line_number;
+  }
+
   // Hooks of the front end.
   bool located_messages_suppressed() override { return quiet_mode; }
   bool print_own_location() override;
@@ -50,7 +61,11 @@ class ProgramGenerator : public FrontEndHooks {
   PoolFile pool;
   TokenMemory tokens;
   ScannerState scanner;
+  OutputStack stack;
+  StructureTracker tracker;
+  NameLists lists;
   OutputLine output;
+  OutputFiles files;
   // Set while phase one reads the input: errors then show the input location.
   bool phase_one_running = false;
   // Set during the analysis pass: located messages are neither printed nor counted.

@@ -1,0 +1,76 @@
+#include "progen/output_line.h"
+
+#include <string>
+
+#include "progen/output_files.h"
+#include "progen/output_pieces.h"
+#include "progen/program_generator.h"
+
+namespace zuv::progen {
+
+void start_output_line(ProgramGenerator& g) {
+  OutputLine& o = g.output;
+  o.out_len = 0;
+  o.break_at = 0;
+  o.semi_at = 0;
+  o.out_mode = kOutPlain;
+  o.next_dot = kDotEvery;
+  o.next_count = kCountEvery;
+  g.output_line_count() = 1;
+}
+
+void append_char(OutputLine& o, uint8_t c) {
+  if (o.out_len < kOutLineSize) o.out_line[o.out_len++] = c;
+}
+
+void flush_line(ProgramGenerator& g) {
+  OutputLine& o = g.output;
+  int b = o.break_at;
+  // Breaking after the last ";" is preferred when the rest then fits on the next line.
+  if (o.semi_at != 0 && o.out_len - o.semi_at <= kLineLength) o.break_at = o.semi_at;
+
+  std::string line;
+  line.reserve(static_cast<size_t>(o.break_at));
+  for (int k = 0; k < o.break_at; ++k) line += static_cast<char>(char_out_map[o.out_line[k]]);
+  write_output_line(g, line);
+
+  const int32_t count = g.output_line_count();
+  if (count >= o.next_dot) {
+    g.terminal.print(".");
+    if (count >= o.next_count) {
+      g.terminal.print_number(count);
+      o.next_count += kCountEvery;
+    }
+    o.next_dot += kDotEvery;
+  }
+
+  if (o.break_at < o.out_len) {
+    // A blank at the break is dropped.
+    if (o.out_line[o.break_at] == ' ') {
+      ++o.break_at;
+      if (b < o.break_at) b = o.break_at;
+    }
+    for (int k = o.break_at; k < o.out_len; ++k) o.out_line[k - o.break_at] = o.out_line[k];
+  }
+  o.out_len -= o.break_at;
+  o.break_at = b - o.break_at;
+  o.semi_at = 0;
+  if (o.out_len > kLineLength) {
+    g.report("! Long line must be truncated");
+    o.out_len = kLineLength;
+    // What was cut off is lost; a break point in it falls back to the end of the line.
+    if (o.break_at > o.out_len) o.break_at = o.out_len;
+  }
+}
+
+void flush_all(ProgramGenerator& g) {
+  OutputLine& o = g.output;
+  put_piece(g, kPieceBreakable, 0);
+  while (o.out_len > 0) {
+    if (o.out_len <= kLineLength) o.break_at = o.out_len;
+    flush_line(g);
+  }
+  o.out_mode = kOutPlain;
+}
+
+}  // namespace zuv::progen

@@ -1,0 +1,38 @@
+// Items appended to the output line: characters, operators, words and numbers, with the
+// blanks that keep words apart and the folding of constant sums. A number is not written at
+// once: it stays pending, so that "3+4" can still become "7", until an item that cannot take
+// part in the sum arrives.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zuv::progen {
+
+class ProgramGenerator;
+
+// Kinds of item for put_piece.
+inline constexpr int kPieceChar = 0;       // the single character v
+inline constexpr int kPieceBreakable = 1;  // v characters of out_piece that may start a line
+inline constexpr int kPieceWord = 2;       // v characters of out_piece forming a word
+inline constexpr int kPieceContinued = 3;  // v characters of out_piece continuing the last item
+
+// Appends an item, after settling what is pending.
+void put_piece(ProgramGenerator& g, int t, int v);
+
+// Puts text into out_piece and appends it as an item of kind t.
+void put_text(ProgramGenerator& g, int t, std::string_view text);
+
+// A "+" (s = +1) or "-" (s = -1) that may fold into a constant.
+void put_sign(ProgramGenerator& g, int s);
+
+// A number that may fold with neighbouring numbers.
+void put_value(ProgramGenerator& g, int32_t v);
+
+// Appends the decimal digits of n >= 0.
+void put_digits(ProgramGenerator& g, int64_t n);
+
+// Name p as an identifier: "_" left out, at most 14 characters.
+void put_identifier(ProgramGenerator& g, int p);
+
+}  // namespace zuv::progen

@@ -1,0 +1,1 @@
+{1:}program fw;procedure later;forward;begin later end{:1}

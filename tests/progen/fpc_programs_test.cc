@@ -1,0 +1,177 @@
+// Real programs: the Pascal text ZUVBUILD writes is compiled by Free Pascal in Turbo Pascal
+// mode and run, and the program's output is compared. The compiler is the real client of the
+// writer, so these tests see what the others cannot: that the text is a program. They are
+// skipped when fpc is not installed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "phase_one_fixture.h"
+#include "progen/driver.h"
+
+namespace zuv::progen::testing {
+namespace {
+
+bool fpc_installed() {
+  return std::system("command -v fpc >/dev/null 2>&1") == 0;
+}
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Builds job from the files in a fresh directory, compiles the written Pascal with fpc -Mtp
+// and runs it there. Every step must succeed.
+class CompiledProgram {
+ public:
+  CompiledProgram(const std::string& job, const std::map<std::string, std::string>& files)
+      : environment({{"ZUVfiles", dir.path()},
+                     {"TeXMF", dir.path() + "no-texmf/"},
+                     {"TeXMFcnf", dir.path() + "no-cnf/"},
+                     {"TMPDIR", dir.path()}}),
+        search(terminal, environment) {
+    for (const auto& [name, bytes] : files) dir.write(name, bytes);
+    search.start(dir.path() + "bin/zuvbuild", true);
+    ProgramGenerator g(terminal, search, {"@t", job, dir.path()});
+    try {
+      generate_program(g);
+      g.front_end.end_of_run();
+    } catch (const ProgramHalt&) {
+    }
+    status = g.front_end.run_status;
+    const std::string in_dir = "cd '" + dir.path() + "' && ";
+    compiled = std::system((in_dir + "fpc -Mtp " + job + ".pas >fpc.log 2>&1").c_str()) == 0;
+    if (!compiled) return;
+    ran = std::system((in_dir + "./" + job + " >run.out 2>&1").c_str()) == 0;
+    output = read_text(dir.path() + "run.out");
+  }
+
+  std::string log() const { return console.output() + read_text(dir.path() + "fpc.log"); }
+
+  TempFolder dir;
+  CaptureConsole console;
+  Terminal terminal{console};
+  MapEnvironment environment;
+  SearchUnit search;
+  int status = -1;
+  bool compiled = false;
+  bool ran = false;
+  std::string output;
+};
+
+#define SKIP_WITHOUT_FPC() \
+  if (!fpc_installed()) GTEST_SKIP() << "fpc is not on PATH: written Pascal is not compiled"
+
+TEST(RealPrograms, TheBundledExampleCompilesAndPrintsItsPrimes) {
+  SKIP_WITHOUT_FPC();
+  // The tests' folder, from the environment that ctest sets or else from this file's place.
+  const char* data = std::getenv("ZUV_TEST_DATA");
+  const std::string tests =
+      data != nullptr ? data : std::filesystem::path(__FILE__).parent_path().parent_path().string();
+  const std::string examples = tests + "/../examples/";
+  std::map<std::string, std::string> files;
+  for (const char* name : {"primes.pch", "primes.zuv", "primes.chg", "banner.zuv"}) {
+    files[name] = read_text(examples + name);
+    ASSERT_FALSE(files[name].empty()) << examples + name;
+  }
+  CompiledProgram p("primes", files);
+  EXPECT_EQ(p.status, 0) << p.log();
+  ASSERT_TRUE(p.compiled) << p.log();
+  ASSERT_TRUE(p.ran) << p.output;
+  // The change file puts eight primes on a line; the words come from the pool file.
+  EXPECT_EQ(p.output.substr(0, 120),
+            "The first 100 primes:\n"
+            "     2     3     5     7    11    13    17    19\n"
+            "    23    29    31    37    41    43    47    53\n");
+  EXPECT_NE(p.output.find("\n   509   521   523   541\nThat is all.\n"), std::string::npos)
+      << p.output;
+}
+
+TEST(RealPrograms, FoldedConstantsNumbersStringsAndRoutines) {
+  SKIP_WITHOUT_FPC();
+  const std::string source =
+      "@* Checks.\n"
+      "@d size = 3\n"
+      "@d cell[#] == grid[#]\n"
+      "@d sq(#) == ((#)*(#))\n"
+      "@d neg = -2\n"
+      "@p program checks(output);\n"
+      "type pair = record a, b: integer end;\n"
+      "var grid: array[1..size, 1..size] of integer; i, j, total: integer;\n"
+      "p: pair; r: real;\n"
+      "@<Routines@>\n"
+      "begin @<Fill the grid@>;\n"
+      "writeln('sum=', total);\n"
+      "writeln('oct=', @'17, ' hex=', @\"FF, ' dollar=', $1F);\n"
+      "writeln('sq=', sq(size+1), ' neg=', 10*neg, ' fold=', 3+4-2, ' ', 7 div 2+1);\n"
+      "r := 1.5E2; writeln('real=', r:0:1, ' ', 25e-1:0:2);\n"
+      "writeln('it''s ok');\n"
+      "p.a := 7; p.b := -p.a; writeln('rec=', p.a + p.b);\n"
+      "case total of 72: writeln('case 72'); else writeln('other') end;\n"
+      "writeln('fact=', fact(5)); show(neg)\n"
+      "end.\n"
+      "@ @<Fill the grid@>=\n"
+      "total := 0;\n"
+      "for i := 1 to size do for j := 1 to size do\n"
+      "  begin cell[i, j] := i*size + j; total := total + cell[i,j] end\n"
+      "@ @<Routines@>=\n"
+      "procedure show(x: integer); forward;\n"
+      "function fact(n: integer): integer;\n"
+      "  function inner(k: integer): integer; begin inner := k end;\n"
+      "begin if n <= 1 then fact := inner(1) else fact := n * fact(n-1) end;\n"
+      "procedure show; begin writeln('show=', x) end;\n";
+  CompiledProgram p("checks", {{"checks.pch", "@w checks\n"}, {"checks.zuv", source}});
+  EXPECT_EQ(p.status, 0) << p.log();
+  ASSERT_TRUE(p.compiled) << p.log();
+  ASSERT_TRUE(p.ran) << p.output;
+  EXPECT_EQ(p.output,
+            "sum=72\n"
+            "oct=15 hex=255 dollar=31\n"
+            "sq=16 neg=-20 fold=5 4\n"
+            "real=150.0 2.50\n"
+            "it's ok\n"
+            "rec=0\n"
+            "case 72\n"
+            "fact=120\n"
+            "show=-2\n");
+}
+
+TEST(RealPrograms, AProgramReadsItsStringPoolAndChecksTheChecksum) {
+  SKIP_WITHOUT_FPC();
+  const std::string source =
+      "@ @d first = 256\n"
+      "@p program pooled(output);\n"
+      "var pool: array[first..first+9] of string[99]; n: integer;\n"
+      "@<Reading the pool@>\n"
+      "begin read_pool;\n"
+      "writeln(pool[\"Hello from the pool\"]);\n"
+      "writeln(pool[\"It's \"\"quoted\"\", with @@\"]);\n"
+      "writeln(pool[\"Hello from the pool\"], ' ', chr(\"A\"), ' ', n);\n"
+      "end.\n"
+      "@ @<Reading the pool@>=\n"
+      "procedure read_pool;\n"
+      "var f: text; line: string; check: longint; code: integer;\n"
+      "begin assign(f, 'pooled.poo'); reset(f); n := 0; readln(f, line);\n"
+      "while line[1] <> '*' do\n"
+      "  begin pool[first + n] := copy(line, 3, length(line) - 2); n := n + 1;\n"
+      "  readln(f, line) end;\n"
+      "close(f); val(copy(line, 2, 9), check, code);\n"
+      "if (code <> 0) or (check <> @$) then begin writeln('wrong pool'); halt(1) end\n"
+      "end;\n";
+  CompiledProgram p("pooled", {{"pooled.pch", "@w pooled\n"}, {"pooled.zuv", source}});
+  EXPECT_EQ(p.status, 0) << p.log();
+  ASSERT_TRUE(p.compiled) << p.log();
+  ASSERT_TRUE(p.ran) << p.output;
+  EXPECT_EQ(p.output, "Hello from the pool\nIt's \"quoted\", with @\nHello from the pool A 2\n");
+  EXPECT_EQ(p.dir.lines("pooled.poo")[1], "21It's \"quoted\", with @");
+}
+
+}  // namespace
+}  // namespace zuv::progen::testing

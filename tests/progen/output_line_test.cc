@@ -1,0 +1,57 @@
+// The output line: 72 characters at most, broken after the last ";" when the rest then fits,
+// else where the last item began; progress marks for every hundred lines written.
+#include <gtest/gtest.h>
+
+#include "build_fixture.h"
+
+namespace zuv::progen::testing {
+namespace {
+
+std::string repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+TEST(OutputLine, LinesAreBrokenAtSeventyTwoCharacters) {
+  struct Case {
+    std::string program;
+    std::vector<std::string> lines;
+  };
+  const std::string term = "abcdefghij";
+  const std::vector<Case> cases = {
+      // Exactly 72 characters, module marks included: one line.
+      {repeat("abcdefgh:=12;", 4) + "zyxwvutsrqp;",
+       {"{1:}" + repeat("abcdefgh:=12;", 4) + "zyxwvutsrqp;{:1}"}},
+      // One more: the break comes after the last ";".
+      {repeat("abcdefgh:=12;", 4) + "zyxwvutsrqpo;",
+       {"{1:}" + repeat("abcdefgh:=12;", 4) + "zyxwvutsrqpo;", "{:1}"}},
+      // The "}" of a module mark counts as a ";"; without one the line is broken after an
+      // operator.
+      {"x:=" + repeat(term + "+", 6) + term + ";",
+       {"{1:}", "x:=" + repeat(term + "+", 6), term + ";{:1}"}},
+      // A forced break writes everything, the part after the last ";" on a line of its own.
+      {"a;b@\\c", {"{1:}a;", "b", "c{:1}"}},
+  };
+  for (const Case& c : cases) {
+    BuildRun run("@ @p " + c.program + "\n");
+    EXPECT_EQ(run.build(), 1) << c.program;
+    EXPECT_EQ(run.pas(), c.lines) << c.program;
+  }
+}
+
+TEST(OutputLine, ADotIsPrintedEveryHundredLinesAndTheCountEveryFiveHundred) {
+  struct Case {
+    int forced;  // forced breaks: "{1:}" comes on a line of its own, "{:1}" follows them
+    std::string marks;
+  };
+  for (const Case& c : std::vector<Case>{{96, ""}, {97, "."}, {248, ".."}, {497, ".....500"}}) {
+    BuildRun run("@ @p " + repeat("a@\\\n", c.forced));
+    EXPECT_EQ(run.build(), 1);
+    EXPECT_EQ(run.pas().size(), static_cast<size_t>(c.forced + 2));
+    EXPECT_EQ(run.writing_messages(), c.marks) << c.forced;
+  }
+}
+
+}  // namespace
+}  // namespace zuv::progen::testing
