@@ -18,43 +18,49 @@ constexpr size_t kBufferSize = 4096;
 bool TextInput::open(const std::string& host_path) {
   close();
   file_ = std::fopen(host_path.c_str(), "rb");
-  ended_ = false;
-  if (file_ != nullptr) std::setvbuf(file_, nullptr, _IOFBF, kBufferSize);
+  ended_ = file_ == nullptr;
+  buffer_.clear();
+  pos_ = 0;
   return file_ != nullptr;
 }
 
-int TextInput::next_byte() {
-  if (ended_ || file_ == nullptr) return EOF;
-  int c = std::getc(file_);
-  if (c == EOF || c == kCtrlZ) {
+bool TextInput::fill() {
+  if (ended_ || file_ == nullptr) return false;
+  buffer_.resize(kBufferSize);
+  size_t n = std::fread(buffer_.data(), 1, kBufferSize, file_);
+  buffer_.resize(n);
+  pos_ = 0;
+  // A Ctrl-Z ends the file: nothing after it is ever read.
+  size_t stop = buffer_.find(static_cast<char>(kCtrlZ));
+  if (stop != std::string::npos) {
+    buffer_.resize(stop);
     ended_ = true;
-    return EOF;
+  } else if (n == 0) {
+    ended_ = true;
   }
-  return c;
+  return !buffer_.empty();
 }
 
 bool TextInput::at_end() {
-  if (ended_ || file_ == nullptr) return true;
-  int c = std::getc(file_);
-  if (c == EOF || c == kCtrlZ) {
-    ended_ = true;
-    return true;
-  }
-  std::ungetc(c, file_);
-  return false;
+  return pos_ >= buffer_.size() && !fill();
 }
 
 bool TextInput::read_line(std::string& line, size_t max_length) {
   line.clear();
   if (at_end()) return false;
-  int c;
-  while ((c = next_byte()) != EOF && c != '\n') {
-    if (line.size() < max_length + 1) line += static_cast<char>(c);
+  // One character more than kept is collected, so that the CR of a DOS line end of a line of
+  // exactly max_length characters is still seen.
+  bool line_end = false;
+  while (!line_end && (pos_ < buffer_.size() || fill())) {
+    size_t end = buffer_.find('\n', pos_);
+    line_end = end != std::string::npos;
+    if (!line_end) end = buffer_.size();
+    if (line.size() <= max_length) {
+      line.append(buffer_, pos_, std::min(end - pos_, max_length + 1 - line.size()));
+    }
+    pos_ = line_end ? end + 1 : end;
   }
-  // A CR that stood just before the line end is part of the DOS line end, not of the line.
-  // (One character more than kept is collected, so that a CR of a line of exactly max_length
-  // characters is still seen here.)
-  if (c == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
+  if (line_end && !line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > max_length) line.resize(max_length);
   return true;
 }
@@ -63,6 +69,8 @@ void TextInput::close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
   ended_ = true;
+  buffer_.clear();
+  pos_ = 0;
 }
 
 TextOutput::~TextOutput() {

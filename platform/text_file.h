@@ -27,9 +27,12 @@ class TextInput {
   void close();
 
  private:
-  int next_byte();
+  // Refills the buffer; false when the file has no more bytes.
+  bool fill();
   std::FILE* file_ = nullptr;
   bool ended_ = false;
+  std::string buffer_;
+  size_t pos_ = 0;
 };
 
 class TextOutput {
