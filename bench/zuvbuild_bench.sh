@@ -5,6 +5,7 @@
 # shell's microsecond clock, since /usr/bin/time counts hundredths only), the peak memory (by
 # /usr/bin/time -v) and the input bytes per second. For scale, the same file is read by `wc -l`,
 # and the program is also run on a quarter and a half of the modules to show how the time grows.
+# ZUVPRESS is then timed the same way on the same files (both its reading passes and the index).
 #
 #   bench/zuvbuild_bench.sh [build-directory]      (default: build)
 set -euo pipefail
@@ -48,12 +49,21 @@ generate() {
     print "The sections are named in a scattered order, as the names of a real program come."
     print "@p program big(output);"
     print "var total: longint; table: array[0..9, 0..9] of longint; i, j: integer;"
-    # 389 is prime to every module count used here, so this visits each module once.
-    for (k = 0; k < modules; k++) print section((k * 389) % modules + 1)
+    # The procedures are declared in groups of a hundred sections, since a Pascal part can be
+    # typeset only if it names fewer than 300 sections in a row (ZUVPRESS: translation stack).
+    groups = int((modules + 99) / 100)
+    for (g = 1; g <= groups; g++) printf "@<Steps of group %02d@>\n", g
     print "begin total := 0;"
     print "for i := 0 to 9 do for j := 0 to 9 do slot[i, j] := i * 10 + j;"
     print "writeln(total); writeln(\"The end.\")"
     print "end."
+    for (g = 1; g <= groups; g++) {
+      print ""
+      print "@ Group " g " declares its procedures in a scattered order."
+      printf "@<Steps of group %02d@>=\n", g
+      # 389 is prime to every module count used here, so this visits each module once.
+      for (k = (g - 1) * 100; k < g * 100 && k < modules; k++) print section((k * 389) % modules + 1)
+    }
     for (m = 1; m <= modules; m++) {
       letter = substr("abcdefghij", m % chains + 1, 1)
       print ""
@@ -121,3 +131,30 @@ echo
 echo "The largest run (ratio: ZUVBUILD's time over that of wc -l on the same file):"
 "$zuvbuild" @t big1900 out/ | sed -n '/strings written/,$p'
 echo "Pascal lines written: $(wc -l <out/big1900.pas)"
+
+# ZUVPRESS on the same programs, whose files are still in $work.
+zuvpress="$build/zuvpress"
+echo
+if [ ! -x "$zuvpress" ]; then
+  echo "no $zuvpress: ZUVPRESS is not timed"
+  exit 0
+fi
+printf '%-8s %10s %8s %12s %9s %12s %12s %7s\n' modules "input B" lines "zuvpress s" "peak KB" \
+  "input B/s" "wc -l s" ratio
+for modules in 475 950 1900; do
+  file="$work/big$modules.zuv"
+  bytes=$(wc -c <"$file")
+  lines=$(wc -l <"$file")
+  press_seconds=$(best_seconds "$zuvpress" @w "big$modules" out/)
+  grep -q "(No errors were found.)" out.txt || { cat out.txt; exit 1; }
+  peak=$(peak_kb "$zuvpress" @w "big$modules" out/)
+  wc_seconds=$(best_seconds wc -l "$file")
+  rate=$(awk -v b="$bytes" -v s="$press_seconds" 'BEGIN { printf "%.0f", b / s }')
+  ratio=$(awk -v a="$press_seconds" -v b="$wc_seconds" 'BEGIN { printf "%.1f", a / b }')
+  printf '%-8s %10s %8s %12s %9s %12s %12s %7s\n' "$modules" "$bytes" "$lines" "$press_seconds" \
+    "$peak" "$rate" "$wc_seconds" "$ratio"
+done
+echo
+echo "The largest run (ratio: ZUVPRESS's time over that of wc -l on the same file):"
+"$zuvpress" @w big1900 out/ | sed -n '/ names, /,$p'
+echo "TeX lines written: $(wc -l <out/big1900.tex)"

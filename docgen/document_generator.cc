@@ -46,6 +46,21 @@ void DocumentGenerator::own_statistics() {
   terminal.print_number(names.bank_fill[1]);
   terminal.print(" bytes;");
   terminal.end_line();
+  const TypesetState& s = typeset;
+  terminal.print("parsing required ");
+  terminal.print_number(s.scrap_peak);
+  terminal.print(" scraps, ");
+  terminal.print_number(s.text_peak);
+  terminal.print(" texts, ");
+  terminal.print_number(s.token_peak);
+  terminal.print(" tokens, ");
+  terminal.print_number(s.stack_peak);
+  terminal.print(" levels;");
+  terminal.end_line();
+  terminal.print("sorting required ");
+  terminal.print_number(sort_stack_peak);
+  terminal.print(" levels.");
+  terminal.end_line();
 }
 
 void DocumentGenerator::close_output_files() {

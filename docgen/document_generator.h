@@ -75,6 +75,11 @@ class DocumentGenerator : public FrontEndHooks {
   // Set during phase one: located messages are neither printed nor counted.
   bool in_phase_one = false;
   bool in_phase_three = false;
+  // The cross-reference entry from which the next module list starts; the writers of module
+  // lists leave it on the first entry they did not list.
+  int current_xref = 0;
+  // The largest height the sort stack of the index reached.
+  int sort_stack_peak = 0;
   ChangeMarks change_marks;
 };
 

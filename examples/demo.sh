@@ -24,6 +24,11 @@ cat "$demo/t/primes.pas"
 echo "== its string pool:"
 cat "$demo/t/primes.poo"
 echo
+mkdir -p "$demo/w"
+echo "== zuvpress @w primes $demo/w/"
+"$build/zuvpress" @w primes "$demo/w/"
+echo "== the TeX file written: $demo/w/primes.tex, $(wc -l <"$demo/w/primes.tex") lines"
+echo
 if command -v fpc >/dev/null 2>&1; then
   echo "== fpc -Mtp primes.pas, then the program (it reads primes.poo):"
   cd "$demo/t"

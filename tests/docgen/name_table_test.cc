@@ -98,6 +98,8 @@ TEST(NameTable, AFullBankEndsTheRunWithByteMemory) {
   EXPECT_NE(run.output().find(expected + "Memory usage statistics:\n"), std::string::npos)
       << run.output();
   EXPECT_NE(run.output().find("\n1055 names, 1007 cross references, 50000+49915 bytes;\n"
+                              "parsing required 0 scraps, 1 texts, 1 tokens, 0 levels;\n"
+                              "sorting required 0 levels.\n"
                               "(That was a fatal error, my friend.)\n"),
             std::string::npos)
       << run.output();

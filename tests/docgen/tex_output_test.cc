@@ -4,39 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "docgen/name_table.h"
-#include "press_fixture.h"
+#include "tex_fixture.h"
 
 namespace zuv::docgen::testing {
 namespace {
-
-// A run whose TeX file is open, with its first line "\input zuvmac" written unless kept.
-class TexRun {
- public:
-  explicit TexRun(const std::string& source = "", bool keep_first_line = false) : run(source) {
-    run.start();
-    open_tex_file(g());
-    if (!keep_first_line) finish_tex_line(g());
-  }
-  DocumentGenerator& g() { return *run.gen; }
-  void put(const std::string& text) {
-    for (char c : text) put_char(g(), static_cast<uint8_t>(c));
-  }
-  // The lines of the TeX file, after it has been closed.
-  std::vector<std::string> lines() {
-    g().close_output_files();
-    std::istringstream in(run.dir.read("prog.tex"));
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-  }
-
-  PressRun run;
-};
-
-const std::string kFirst = "\\input zuvmac";
 
 TEST(TexOutput, TheFirstLineLoadsTheMacrosAndTakesWhatIsAppendedToIt) {
   TexRun tex("", true);

@@ -111,6 +111,8 @@ TEST(XrefPass, TheTwoThousandthModuleEndsTheRun) {
             std::string::npos)
       << run.output();
   EXPECT_NE(run.output().find("\n48 names, 0 cross references, 104+118 bytes;\n"
+                              "parsing required 0 scraps, 1 texts, 1 tokens, 0 levels;\n"
+                              "sorting required 0 levels.\n"
                               "(That was a fatal error, my friend.)\n"),
             std::string::npos);
 }

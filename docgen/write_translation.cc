@@ -1,0 +1,141 @@
+#include "docgen/write_translation.h"
+
+#include <algorithm>
+
+#include "docgen/document_generator.h"
+#include "docgen/typeset_reading.h"
+#include "docgen/typeset_texts.h"
+#include "docgen/typeset_tokens.h"
+
+namespace zuv::docgen {
+
+namespace {
+
+bool is_break(int a) {
+  return a >= tok_soft_break && a <= tok_strong_break;
+}
+
+// The tokens that tok_cancel_breaks deletes: "\4" and the breaks.
+bool is_cancelled_by_breaks(int a) {
+  return a >= tok_step_back && a <= tok_strong_break;
+}
+
+// A name in its font: "\|x" for a one-letter identifier, "\\{count}", "\&{begin}".
+void put_name_token(DocumentGenerator& g, int a) {
+  const int p = g.typeset.token_name;
+  const bool single = g.names.length(p) == 1;
+  put_char(g, '\\');
+  if (a == out_identifier) {
+    put_char(g, single ? '|' : '\\');
+  } else {
+    put_char(g, '&');
+  }
+  if (single) {
+    put_char(g, g.names.characters(p)[0]);
+  } else {
+    put_name(g, p);
+  }
+}
+
+// True when the buffer ends with "\Y\P": a part that starts with a break after a "\Y" shows
+// no break there.
+bool ends_with_y_p(const TexOutput& t) {
+  const int f = t.tex_line_fill;
+  return f > 3 && t.tex_line[f - 3] == '\\' && t.tex_line[f - 2] == 'Y' &&
+         t.tex_line[f - 1] == '\\' && t.tex_line[f] == 'P';
+}
+
+// A run of breaks that starts with a (already read). Returns the token that ended the run,
+// which the caller handles.
+int write_break_run(DocumentGenerator& g, int a) {
+  TypesetState& s = g.typeset;
+  int b = a;
+  const int mode = s.active_level.level_mode;
+  int t;
+  for (;;) {
+    t = next_out_token(s);
+    if (t == ' ') continue;
+    if (is_break(t)) {
+      b = std::max(b, t);
+      continue;
+    }
+    break;
+  }
+  if (t == tok_cancel_all || t == tok_cancel_breaks) return t;  // the run is dropped
+  if (mode == outer_mode) {
+    if (!ends_with_y_p(g.tex)) {
+      put_char(g, '\\');
+      put_char(g, static_cast<uint8_t>('5' + b - tok_soft_break));
+      // The text after a break starts on a new output line.
+      if (t != tok_stop) finish_tex_line(g);
+    }
+  } else if (t != tok_stop && s.active_level.level_mode == inner_mode) {
+    put_char(g, ' ');
+  }
+  return t;
+}
+
+}  // namespace
+
+void write_translation(DocumentGenerator& g) {
+  TypesetState& s = g.typeset;
+  append_token(s, tok_stop);
+  close_text(s);
+  enter_level(s, s.text_top - 1);
+  int a = next_out_token(s);
+  for (;;) {
+    switch (a) {
+      case tok_stop:
+        return;
+      case out_identifier:
+      case out_reserved:
+        put_name_token(g, a);
+        break;
+      case out_section:
+        write_section_name(g, s.token_name);
+        break;
+      case tok_math_bin:
+        put_text(g, "\\mathbin{");
+        break;
+      case tok_math_rel:
+        put_text(g, "\\mathrel{");
+        break;
+      case tok_math_op:
+        put_text(g, "\\mathop{");
+        break;
+      case tok_cancel_breaks:
+        do {
+          a = next_out_token(s);
+        } while (is_cancelled_by_breaks(a));
+        continue;
+      case tok_cancel_all:
+        do {
+          a = next_out_token(s);
+        } while (a == ' ' || is_cancelled_by_breaks(a));
+        continue;
+      case tok_level_in:
+      case tok_level_out:
+      case tok_option:
+      case tok_step_back:
+        if (s.active_level.level_mode == outer_mode) {
+          put_char(g, '\\');
+          put_char(g, static_cast<uint8_t>('1' + a - tok_level_in));
+          if (a == tok_option) put_char(g, static_cast<uint8_t>(next_out_token(s)));
+        } else if (a == tok_option) {
+          next_out_token(s);  // the option's digit
+        }
+        break;
+      case tok_soft_break:
+      case tok_line_break:
+      case tok_strong_break:
+        a = write_break_run(g, a);
+        continue;
+      default:
+        put_char(g, static_cast<uint8_t>(a));
+        break;
+    }
+    a = next_out_token(s);
+  }
+}
+
+}  // namespace zuv::docgen
