@@ -29,6 +29,14 @@ echo "== zuvpress @w primes $demo/w/"
 "$build/zuvpress" @w primes "$demo/w/"
 echo "== the TeX file written: $demo/w/primes.tex, $(wc -l <"$demo/w/primes.tex") lines"
 echo
+mkdir -p "$demo/units"
+echo "== zuvbuild @t tally $demo/units/ (the second example: units, an include file, a conditional part)"
+"$build/zuvbuild" @t tally "$demo/units/"
+for f in tally.pas store.pas store.tpi reports.pas reports.tpi sums.pas; do
+  echo "== $f:"
+  cat "$demo/units/$f"
+done
+echo
 if command -v fpc >/dev/null 2>&1; then
   echo "== fpc -Mtp primes.pas, then the program (it reads primes.poo):"
   cd "$demo/t"
@@ -36,4 +44,13 @@ if command -v fpc >/dev/null 2>&1; then
   ./primes
 else
   echo "== fpc is not installed: the program is not compiled."
+fi
+if command -v fpc >/dev/null 2>&1; then
+  echo
+  echo "== fpc -Mtp tally.pas, then the program; then again with VERBOSE defined:"
+  cd "$demo/units"
+  fpc -Mtp tally.pas >fpc.log 2>&1 || { cat fpc.log; exit 1; }
+  ./tally
+  fpc -Mtp -B -dVERBOSE tally.pas >fpc.log 2>&1 || { cat fpc.log; exit 1; }
+  ./tally
 fi

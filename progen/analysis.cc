@@ -6,30 +6,11 @@
 #include "progen/output_stack.h"
 #include "progen/program_generator.h"
 #include "progen/token_codes.h"
+#include "progen/uses_list.h"
 
 namespace zuv::progen {
 
 namespace {
-
-void append_to_uses_list(ProgramGenerator& g, int p) {
-  NameTable& names = g.names;
-  names.name_value[g.lists.used_units_tail] = static_cast<uint16_t>(p);
-  names.name_value[p] = 0;
-  g.lists.used_units_tail = p;
-  name_state(names, p) = kStateUsesList;
-}
-
-// A "uses" clause: its names go on the uses list. A name already used for something else
-// ends the clause without a word; the token after each name is lost unless it is a comma.
-void collect_uses(ProgramGenerator& g) {
-  for (;;) {
-    if (!expect_identifier(g)) return;
-    const int p = g.stack.current_value;
-    if (name_state(g.names, p) != kStateSeen) return;
-    append_to_uses_list(g, p);
-    if (next_output_token(g) != ',') return;
-  }
-}
 
 // A part of the program ends ("TP_unit" or "TP_main"): its routines now belong to an earlier
 // part.

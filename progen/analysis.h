@@ -18,6 +18,7 @@ inline constexpr int kStateUnseen = 0;           // not yet met as a plain ident
 inline constexpr int kStateSeen = 1;             // met; free for a unit, uses or conditional name
 inline constexpr int kStateUsesList = 2;         // on the uses list
 inline constexpr int kStateIfdefHead = 3;        // "TP_ifdef", head of the conditional chain
+inline constexpr int kStateThenPart = 4;         // an open conditional name before its else part
 inline constexpr int kStateElsePart = 5;         // an open conditional name in its else part
 inline constexpr int kStatePlainRoutine = 6;     // a routine that needs nothing special
 inline constexpr int kStateDefined = 7;          // an outer routine with its body in this part

@@ -11,6 +11,7 @@
 #include "progen/pascal_writer.h"
 #include "progen/program_generator.h"
 #include "progen/string_pool_file.h"
+#include "progen/turbo_pascal.h"
 
 namespace zuv::progen {
 
@@ -50,6 +51,7 @@ void generate_program(ProgramGenerator& g) {
   o.break_at = o.out_len;
   o.semi_at = 0;
   flush_line(g);
+  finish_turbo_pascal_output(g);
   if (o.brace_depth != 0 && !g.quiet_mode) {
     fe.report_error("! Program ended at brace level " + std::to_string(o.brace_depth));
   }

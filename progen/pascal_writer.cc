@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "progen/output_keywords.h"
 #include "progen/output_line.h"
 #include "progen/output_pieces.h"
 #include "progen/output_stack.h"
@@ -156,13 +155,6 @@ void write_module_mark(ProgramGenerator& g, int32_t v) {
   put_piece(g, kPieceChar, in_comment ? ']' : '}');
 }
 
-void write_identifier(ProgramGenerator& g, int p) {
-  if (p < kWordBegin || g.tracker.structure_state == kStructMainBegin) {
-    if (offer_to_turbo_pascal(g, p)) return;
-  }
-  put_identifier(g, p);
-}
-
 // Acts on token t. Returns true when a token after it has been read and is left in t.
 bool write_token(ProgramGenerator& g, int& t) {
   OutputLine& o = g.output;
@@ -185,8 +177,7 @@ bool write_token(ProgramGenerator& g, int& t) {
     case 0:
       return false;
     case tk_identifier:
-      write_identifier(g, g.stack.current_value);
-      return false;
+      return offer_to_turbo_pascal(g, g.stack.current_value, t);
     case tk_octal:
       write_radix_constant(g, 8, kOctalLimit, t);
       return true;

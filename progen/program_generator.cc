@@ -1,5 +1,6 @@
 #include "progen/program_generator.h"
 
+#include "progen/auto_file.h"
 #include "progen/output_keywords.h"
 
 namespace zuv::progen {
@@ -20,6 +21,10 @@ ProgramGenerator::ProgramGenerator(Terminal& terminal, SearchUnit& search,
                                          word.size());
     look_up_characters(*this, chars, 0, kKindIdentifier);
   }
+}
+
+ProgramGenerator::~ProgramGenerator() {
+  remove_auto_file(*this);
 }
 
 bool ProgramGenerator::line_ready() {
@@ -43,7 +48,7 @@ bool ProgramGenerator::print_own_location() {
 }
 
 void ProgramGenerator::flush_output_files() {
-  if (files.main_file.is_open()) files.main_file.flush();
+  progen::flush_output_files(*this);
   if (pool.file.is_open()) pool.file.flush();
 }
 
@@ -74,7 +79,7 @@ void ProgramGenerator::own_statistics() {
 }
 
 void ProgramGenerator::close_output_files() {
-  if (files.main_file.is_open()) files.main_file.close();
+  progen::close_output_files(*this);
   if (pool.file.is_open()) pool.file.close();
 }
 

@@ -1,6 +1,7 @@
 // ZUVBUILD's state for one run: the front end it reads through, the name tables, the string
 // pool file, token memory and the scanner of phase one; the output stack, the structure
-// tracker, the output line and the output files of the passes after it. One ProgramGenerator
+// tracker, the output line, the output files and the state of the Turbo Pascal output of the
+// passes after it. One ProgramGenerator
 // is made per run; every pass works on its tables, so a test can run a pass on fresh state
 // in-process. It is also the front end's hooks object: it suppresses located messages during
 // its quiet pass and prints its own kind of location outside phase one.
@@ -20,6 +21,7 @@
 #include "progen/string_pool_file.h"
 #include "progen/structure_tracker.h"
 #include "progen/token_memory.h"
+#include "progen/turbo_pascal.h"
 
 namespace zuv::progen {
 
@@ -28,6 +30,8 @@ class ProgramGenerator : public FrontEndHooks {
   // Sets up the start state of a run: the front end initialised, empty tables, and the output
   // keywords entered as names 1 .. 32.
   ProgramGenerator(Terminal& terminal, SearchUnit& search, std::vector<std::string> params);
+  // Removes the temporary file if a stopped run left it.
+  ~ProgramGenerator() override;
   ProgramGenerator(const ProgramGenerator&) = delete;
   ProgramGenerator& operator=(const ProgramGenerator&) = delete;
 
@@ -66,6 +70,7 @@ class ProgramGenerator : public FrontEndHooks {
   NameLists lists;
   OutputLine output;
   OutputFiles files;
+  TurboPascalState turbo;
   // Set while phase one reads the input: errors then show the input location.
   bool phase_one_running = false;
   // Set during the analysis pass: located messages are neither printed nor counted.

@@ -28,10 +28,11 @@ std::string read_text(const std::string& path) {
 }
 
 // Builds job from the files in a fresh directory, compiles the written Pascal with fpc -Mtp
-// and runs it there. Every step must succeed.
+// (and the given further options) and runs it there. Every step must succeed.
 class CompiledProgram {
  public:
-  CompiledProgram(const std::string& job, const std::map<std::string, std::string>& files)
+  CompiledProgram(const std::string& job, const std::map<std::string, std::string>& files,
+                  const std::string& fpc_options = "")
       : environment({{"ZUVfiles", dir.path()},
                      {"TeXMF", dir.path() + "no-texmf/"},
                      {"TeXMFcnf", dir.path() + "no-cnf/"},
@@ -47,7 +48,9 @@ class CompiledProgram {
     }
     status = g.front_end.run_status;
     const std::string in_dir = "cd '" + dir.path() + "' && ";
-    compiled = std::system((in_dir + "fpc -Mtp " + job + ".pas >fpc.log 2>&1").c_str()) == 0;
+    compiled =
+        std::system(
+            (in_dir + "fpc -Mtp " + fpc_options + " " + job + ".pas >fpc.log 2>&1").c_str()) == 0;
     if (!compiled) return;
     ran = std::system((in_dir + "./" + job + " >run.out 2>&1").c_str()) == 0;
     output = read_text(dir.path() + "run.out");
@@ -69,19 +72,25 @@ class CompiledProgram {
 #define SKIP_WITHOUT_FPC() \
   if (!fpc_installed()) GTEST_SKIP() << "fpc is not on PATH: written Pascal is not compiled"
 
-TEST(RealPrograms, TheBundledExampleCompilesAndPrintsItsPrimes) {
-  SKIP_WITHOUT_FPC();
+// The bundled examples' files, read from the examples folder.
+std::map<std::string, std::string> example_files(const std::vector<std::string>& names) {
   // The tests' folder, from the environment that ctest sets or else from this file's place.
   const char* data = std::getenv("ZUV_TEST_DATA");
   const std::string tests =
       data != nullptr ? data : std::filesystem::path(__FILE__).parent_path().parent_path().string();
   const std::string examples = tests + "/../examples/";
   std::map<std::string, std::string> files;
-  for (const char* name : {"primes.pch", "primes.zuv", "primes.chg", "banner.zuv"}) {
+  for (const std::string& name : names) {
     files[name] = read_text(examples + name);
-    ASSERT_FALSE(files[name].empty()) << examples + name;
+    EXPECT_FALSE(files[name].empty()) << examples + name;
   }
-  CompiledProgram p("primes", files);
+  return files;
+}
+
+TEST(RealPrograms, TheBundledExampleCompilesAndPrintsItsPrimes) {
+  SKIP_WITHOUT_FPC();
+  CompiledProgram p("primes",
+                    example_files({"primes.pch", "primes.zuv", "primes.chg", "banner.zuv"}));
   EXPECT_EQ(p.status, 0) << p.log();
   ASSERT_TRUE(p.compiled) << p.log();
   ASSERT_TRUE(p.ran) << p.output;
@@ -171,6 +180,25 @@ TEST(RealPrograms, AProgramReadsItsStringPoolAndChecksTheChecksum) {
   ASSERT_TRUE(p.ran) << p.output;
   EXPECT_EQ(p.output, "Hello from the pool\nIt's \"quoted\", with @\nHello from the pool A 2\n");
   EXPECT_EQ(p.dir.lines("pooled.poo")[1], "21It's \"quoted\", with @");
+}
+
+// The second example is cut into two units, one of them with an include file, and has a
+// conditional part: compiled as it stands and with VERBOSE defined.
+TEST(RealPrograms, TheExampleInUnitsCompilesWithAndWithoutItsConditionalPart) {
+  SKIP_WITHOUT_FPC();
+  const auto files = example_files({"tally.pch", "tally.zuv"});
+  CompiledProgram plain("tally", files);
+  EXPECT_EQ(plain.status, 0) << plain.log();
+  ASSERT_TRUE(plain.compiled) << plain.log();
+  ASSERT_TRUE(plain.ran) << plain.output;
+  EXPECT_EQ(plain.output, "sum=16\ncount=3\n");
+  for (const char* written : {"store.pas", "store.tpi", "reports.pas", "reports.tpi", "sums.pas"}) {
+    EXPECT_TRUE(plain.dir.exists(written)) << written;
+  }
+  CompiledProgram verbose("tally", files, "-dVERBOSE");
+  ASSERT_TRUE(verbose.compiled) << verbose.log();
+  ASSERT_TRUE(verbose.ran) << verbose.output;
+  EXPECT_EQ(verbose.output, "sum=16\nitem 1=3\nitem 2=9\nitem 3=4\n");
 }
 
 }  // namespace

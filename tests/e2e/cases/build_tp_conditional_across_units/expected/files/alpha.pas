@@ -1,0 +1,6 @@
+unit alpha;
+{$I alpha.tpi}
+implementation
+{$ifdef SLOW}procedure aa;{$endif}
+{$ifdef SLOW}begin end;{$endif}
+end.

@@ -1,0 +1,6 @@
+unit beta;
+{$I beta.tpi}
+implementation
+{$ifdef SLOW}procedure bb;{$endif}
+{$ifdef SLOW}begin aa end;{$endif}
+end.

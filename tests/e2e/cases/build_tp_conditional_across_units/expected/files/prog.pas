@@ -1,0 +1,2 @@
+{1:}program across(output);uses alpha,beta;{$ifdef SLOW}{$endif}
+{$ifdef SLOW}{$endif}begin bb end.{:1}

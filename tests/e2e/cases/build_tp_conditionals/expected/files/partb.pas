@@ -1,0 +1,1 @@
+procedure two;begin k:=2 end;

@@ -1,0 +1,1 @@
+{1:}program openend(output);uses last_one;

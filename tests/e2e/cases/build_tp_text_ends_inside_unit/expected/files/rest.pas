@@ -1,0 +1,2 @@
+{$ifdef EXTRA}procedure tail;begin end;{:1}
+{$endif}

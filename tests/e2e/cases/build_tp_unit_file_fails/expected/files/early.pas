@@ -1,0 +1,4 @@
+unit early;
+{$I early.tpi}
+implementation
+end.

@@ -1,0 +1,6 @@
+unit same;
+{$I same.tpi}
+implementation
+procedure two;
+begin end;
+end.

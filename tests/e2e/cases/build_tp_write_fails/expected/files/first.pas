@@ -1,0 +1,4 @@
+unit first;
+{$I first.tpi}
+implementation
+end.
