@@ -260,7 +260,9 @@ int next_token(ProgramGenerator& g) {
           return tk_hex;
         }
         if (code == tk_section_name) {
-          // A name cut off by the end of the input ends the module as well.
+          // A name cut off by the end of the input is still looked up; then, as after a
+          // comment that the input ended, the reader returns the module-start code, so that
+          // the module scanners stop at the end of the input instead of starting a code part.
           return read_section_name(g) ? tk_section_name : tk_new_module;
         }
         if (code == tk_control_text) {
