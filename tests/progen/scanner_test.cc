@@ -158,6 +158,15 @@ TEST(Scanner, SectionNamesThatDoNotEnd) {
   }
 }
 
+// The input ending inside a name ends the module too: the name is entered, but the code part
+// that was being read does not take it.
+TEST(Scanner, TheEndOfTheInputInsideASectionNameEndsTheModule) {
+  PhaseOneRun run("@ @p a @<Open\n");
+  EXPECT_EQ(run.run(), -1);
+  EXPECT_EQ(run.name("Open"), 33);
+  EXPECT_EQ(run.unnamed_texts(), (std::vector<std::string>{"{1} a"}));
+}
+
 TEST(Scanner, ATooLongSectionNameIsWarnedAboutAndKeepsItsLastCharacter) {
   // 450 characters over five lines; the name keeps 398 and, in the last position, the last
   // character read.
