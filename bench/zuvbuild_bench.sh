@@ -109,24 +109,30 @@ peak_kb() {
   fi
 }
 
-printf '%-8s %10s %8s %12s %9s %12s %12s %7s\n' modules "input B" lines "zuvbuild s" "peak KB" \
-  "input B/s" "wc -l s" ratio
+# table PROGRAM MODE LABEL: times PROGRAM with the mode letter on each generated program.
+table() {
+  local program=$1 mode=$2 label=$3 modules file bytes lines seconds peak wc_seconds rate ratio
+  printf '%-8s %10s %8s %12s %9s %12s %12s %7s\n' modules "input B" lines "$label s" "peak KB" \
+    "input B/s" "wc -l s" ratio
+  for modules in 475 950 1900; do
+    file="$work/big$modules.zuv"
+    [ -f "$file" ] || generate "$modules"
+    bytes=$(wc -c <"$file")
+    lines=$(wc -l <"$file")
+    seconds=$(best_seconds "$program" "@$mode" "big$modules" out/)
+    grep -q "(No errors were found.)" out.txt || { cat out.txt; exit 1; }
+    peak=$(peak_kb "$program" "@$mode" "big$modules" out/)
+    wc_seconds=$(best_seconds wc -l "$file")
+    rate=$(awk -v b="$bytes" -v s="$seconds" 'BEGIN { printf "%.0f", b / s }')
+    ratio=$(awk -v a="$seconds" -v b="$wc_seconds" 'BEGIN { printf "%.1f", a / b }')
+    printf '%-8s %10s %8s %12s %9s %12s %12s %7s\n' "$modules" "$bytes" "$lines" "$seconds" \
+      "$peak" "$rate" "$wc_seconds" "$ratio"
+  done
+}
+
 cd "$work"
 mkdir -p out
-for modules in 475 950 1900; do
-  generate "$modules"
-  file="$work/big$modules.zuv"
-  bytes=$(wc -c <"$file")
-  lines=$(wc -l <"$file")
-  build_seconds=$(best_seconds "$zuvbuild" @t "big$modules" out/)
-  grep -q "(No errors were found.)" out.txt || { cat out.txt; exit 1; }
-  peak=$(peak_kb "$zuvbuild" @t "big$modules" out/)
-  wc_seconds=$(best_seconds wc -l "$file")
-  rate=$(awk -v b="$bytes" -v s="$build_seconds" 'BEGIN { printf "%.0f", b / s }')
-  ratio=$(awk -v a="$build_seconds" -v b="$wc_seconds" 'BEGIN { printf "%.1f", a / b }')
-  printf '%-8s %10s %8s %12s %9s %12s %12s %7s\n' "$modules" "$bytes" "$lines" "$build_seconds" \
-    "$peak" "$rate" "$wc_seconds" "$ratio"
-done
+table "$zuvbuild" t zuvbuild
 echo
 echo "The largest run (ratio: ZUVBUILD's time over that of wc -l on the same file):"
 "$zuvbuild" @t big1900 out/ | sed -n '/strings written/,$p'
@@ -139,21 +145,7 @@ if [ ! -x "$zuvpress" ]; then
   echo "no $zuvpress: ZUVPRESS is not timed"
   exit 0
 fi
-printf '%-8s %10s %8s %12s %9s %12s %12s %7s\n' modules "input B" lines "zuvpress s" "peak KB" \
-  "input B/s" "wc -l s" ratio
-for modules in 475 950 1900; do
-  file="$work/big$modules.zuv"
-  bytes=$(wc -c <"$file")
-  lines=$(wc -l <"$file")
-  press_seconds=$(best_seconds "$zuvpress" @w "big$modules" out/)
-  grep -q "(No errors were found.)" out.txt || { cat out.txt; exit 1; }
-  peak=$(peak_kb "$zuvpress" @w "big$modules" out/)
-  wc_seconds=$(best_seconds wc -l "$file")
-  rate=$(awk -v b="$bytes" -v s="$press_seconds" 'BEGIN { printf "%.0f", b / s }')
-  ratio=$(awk -v a="$press_seconds" -v b="$wc_seconds" 'BEGIN { printf "%.1f", a / b }')
-  printf '%-8s %10s %8s %12s %9s %12s %12s %7s\n' "$modules" "$bytes" "$lines" "$press_seconds" \
-    "$peak" "$rate" "$wc_seconds" "$ratio"
-done
+table "$zuvpress" w zuvpress
 echo
 echo "The largest run (ratio: ZUVPRESS's time over that of wc -l on the same file):"
 "$zuvpress" @w big1900 out/ | sed -n '/ names, /,$p'

@@ -16,6 +16,7 @@
 #include "platform/environment.h"
 #include "platform/halt.h"
 #include "search/search_unit.h"
+#include "support/hermetic_environment.h"
 #include "support/temp_dir.h"
 
 namespace zuv::docgen::testing {
@@ -27,11 +28,7 @@ class PressRun {
  public:
   // files: further files of the directory by name; prog.pch is "@w prog" unless given there.
   explicit PressRun(const std::string& source, const std::map<std::string, std::string>& files = {})
-      : environment({{"ZUVfiles", dir.path()},
-                     {"TeXMF", dir.path() + "no-texmf/"},
-                     {"TeXMFcnf", dir.path() + "no-cnf/"},
-                     {"TMPDIR", dir.path()}}),
-        search(terminal, environment) {
+      : environment(zuv::testing::hermetic_environment(dir.path())), search(terminal, environment) {
     dir.write("prog.pch", "@w prog\n");
     dir.write("prog.zuv", source);
     for (const auto& [name, bytes] : files) dir.write(name, bytes);

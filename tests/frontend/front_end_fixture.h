@@ -12,6 +12,7 @@
 #include "platform/environment.h"
 #include "platform/halt.h"
 #include "search/search_unit.h"
+#include "support/hermetic_environment.h"
 #include "support/temp_dir.h"
 
 namespace zuv::testing {
@@ -22,10 +23,7 @@ class FrontEndRun : public FrontEndHooks {
                        std::string letters = "w", std::string answers = "")
       : console(std::move(answers)),
         terminal(console),
-        environment({{"ZUVfiles", dir.path()},
-                     {"TeXMF", dir.path() + "no-texmf/"},
-                     {"TeXMFcnf", dir.path() + "no-cnf/"},
-                     {"TMPDIR", dir.path()}}),
+        environment(zuv::testing::hermetic_environment(dir.path())),
         search(terminal, environment) {
     search.start(dir.path() + "bin/zuvtest", true);
     fe = std::make_unique<FrontEnd>(terminal, search, *this,

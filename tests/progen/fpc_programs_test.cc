@@ -12,6 +12,7 @@
 
 #include "phase_one_fixture.h"
 #include "progen/driver.h"
+#include "support/hermetic_environment.h"
 
 namespace zuv::progen::testing {
 namespace {
@@ -33,11 +34,7 @@ class CompiledProgram {
  public:
   CompiledProgram(const std::string& job, const std::map<std::string, std::string>& files,
                   const std::string& fpc_options = "")
-      : environment({{"ZUVfiles", dir.path()},
-                     {"TeXMF", dir.path() + "no-texmf/"},
-                     {"TeXMFcnf", dir.path() + "no-cnf/"},
-                     {"TMPDIR", dir.path()}}),
-        search(terminal, environment) {
+      : environment(zuv::testing::hermetic_environment(dir.path())), search(terminal, environment) {
     for (const auto& [name, bytes] : files) dir.write(name, bytes);
     search.start(dir.path() + "bin/zuvbuild", true);
     ProgramGenerator g(terminal, search, {"@t", job, dir.path()});

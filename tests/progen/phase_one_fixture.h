@@ -23,6 +23,7 @@
 #include "progen/string_pool_file.h"
 #include "progen/token_codes.h"
 #include "search/search_unit.h"
+#include "support/hermetic_environment.h"
 
 namespace zuv::progen::testing {
 
@@ -62,11 +63,7 @@ class PhaseOneRun {
   // files: further files of the directory by name; prog.pch is "@w prog" unless given.
   explicit PhaseOneRun(const std::string& source,
                        const std::map<std::string, std::string>& files = {})
-      : environment({{"ZUVfiles", dir.path()},
-                     {"TeXMF", dir.path() + "no-texmf/"},
-                     {"TeXMFcnf", dir.path() + "no-cnf/"},
-                     {"TMPDIR", dir.path()}}),
-        search(terminal, environment) {
+      : environment(zuv::testing::hermetic_environment(dir.path())), search(terminal, environment) {
     dir.write("prog.pch", "@w prog\n");
     dir.write("prog.zuv", source);
     for (const auto& [name, bytes] : files) dir.write(name, bytes);
