@@ -7,10 +7,10 @@
 
 #include "docgen/codes.h"
 #include "docgen/document_generator.h"
-#include "docgen/typeset_capacity.h"
-#include "docgen/typeset_categories.h"
-#include "docgen/typeset_texts.h"
-#include "docgen/typeset_tokens.h"
+#include "typeset/capacity.h"
+#include "typeset/categories.h"
+#include "typeset/texts.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen {
 namespace {

@@ -1,8 +1,8 @@
 #include "docgen/comment_text.h"
 
 #include "docgen/document_generator.h"
-#include "docgen/typeset_capacity.h"
-#include "docgen/typeset_texts.h"
+#include "typeset/capacity.h"
+#include "typeset/texts.h"
 
 namespace zuv::docgen {
 namespace {

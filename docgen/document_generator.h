@@ -14,10 +14,10 @@
 #include "docgen/name_table.h"
 #include "docgen/scanner.h"
 #include "docgen/tex_output.h"
-#include "docgen/typeset_state.h"
 #include "docgen/xref_store.h"
 #include "frontend/change_marks.h"
 #include "frontend/front_end.h"
+#include "typeset/state.h"
 
 namespace zuv::docgen {
 

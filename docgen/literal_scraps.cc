@@ -4,9 +4,9 @@
 
 #include "docgen/codes.h"
 #include "docgen/document_generator.h"
-#include "docgen/typeset_capacity.h"
-#include "docgen/typeset_categories.h"
-#include "docgen/typeset_texts.h"
+#include "typeset/capacity.h"
+#include "typeset/categories.h"
+#include "typeset/texts.h"
 
 namespace zuv::docgen {
 namespace {

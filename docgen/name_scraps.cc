@@ -6,9 +6,9 @@
 
 #include "docgen/code_scraps.h"
 #include "docgen/document_generator.h"
-#include "docgen/typeset_categories.h"
-#include "docgen/typeset_texts.h"
-#include "docgen/typeset_tokens.h"
+#include "typeset/categories.h"
+#include "typeset/texts.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen {
 namespace {

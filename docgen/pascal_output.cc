@@ -2,11 +2,11 @@
 
 #include "docgen/document_generator.h"
 #include "docgen/pascal_scraps.h"
-#include "docgen/typeset_capacity.h"
-#include "docgen/typeset_grammar.h"
-#include "docgen/typeset_texts.h"
-#include "docgen/typeset_tokens.h"
 #include "docgen/write_translation.h"
+#include "typeset/capacity.h"
+#include "typeset/grammar.h"
+#include "typeset/texts.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen {
 

@@ -9,10 +9,10 @@
 #include "docgen/document_generator.h"
 #include "docgen/literal_scraps.h"
 #include "docgen/name_scraps.h"
-#include "docgen/typeset_capacity.h"
-#include "docgen/typeset_grammar.h"
-#include "docgen/typeset_texts.h"
-#include "docgen/typeset_tokens.h"
+#include "typeset/capacity.h"
+#include "typeset/grammar.h"
+#include "typeset/texts.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen {
 

@@ -3,10 +3,10 @@
 #include "docgen/document_generator.h"
 #include "docgen/index_output.h"
 #include "docgen/module_lists.h"
-#include "docgen/typeset_reading.h"
-#include "docgen/typeset_texts.h"
-#include "docgen/typeset_tokens.h"
 #include "docgen/write_translation.h"
+#include "typeset/reading.h"
+#include "typeset/texts.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen {
 

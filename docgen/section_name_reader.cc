@@ -4,7 +4,7 @@
 
 #include "docgen/document_generator.h"
 #include "docgen/scanner.h"
-#include "frontend/char_maps.h"
+#include "terminal/char_maps.h"
 
 namespace zuv::docgen {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "docgen/document_generator.h"
-#include "frontend/char_maps.h"
 #include "platform/host_path.h"
+#include "terminal/char_maps.h"
 
 namespace zuv::docgen {
 

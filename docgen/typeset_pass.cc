@@ -7,10 +7,10 @@
 #include "docgen/pascal_scraps.h"
 #include "docgen/scanner.h"
 #include "docgen/tex_text.h"
-#include "docgen/typeset_categories.h"
-#include "docgen/typeset_reading.h"
-#include "docgen/typeset_texts.h"
-#include "docgen/typeset_tokens.h"
+#include "typeset/categories.h"
+#include "typeset/reading.h"
+#include "typeset/texts.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen {
 

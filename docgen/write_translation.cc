@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "docgen/document_generator.h"
-#include "docgen/typeset_reading.h"
-#include "docgen/typeset_texts.h"
-#include "docgen/typeset_tokens.h"
+#include "typeset/reading.h"
+#include "typeset/texts.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen {
 

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/char_maps.h"
 #include "frontend/hooks.h"
-#include "frontend/terminal.h"
 #include "platform/text_file.h"
 #include "search/search_unit.h"
+#include "terminal/char_maps.h"
+#include "terminal/terminal.h"
 
 namespace zuv {
 

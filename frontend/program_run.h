@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "frontend/terminal.h"
 #include "platform/console.h"
 #include "platform/environment.h"
 #include "search/search_unit.h"
+#include "terminal/terminal.h"
 
 namespace zuv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frontend/front_end.h"
-#include "frontend/terminal.h"
+#include "terminal/terminal.h"
 
 namespace zuv {
 

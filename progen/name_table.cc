@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "frontend/char_maps.h"
 #include "progen/program_generator.h"
 #include "progen/string_pool_file.h"
+#include "terminal/char_maps.h"
 
 namespace zuv::progen {
 

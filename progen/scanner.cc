@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "frontend/char_maps.h"
 #include "progen/program_generator.h"
 #include "progen/token_codes.h"
+#include "terminal/char_maps.h"
 
 namespace zuv::progen {
 

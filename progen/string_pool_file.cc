@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "frontend/char_maps.h"
 #include "platform/host_path.h"
 #include "progen/program_generator.h"
+#include "terminal/char_maps.h"
 
 namespace zuv::progen {
 

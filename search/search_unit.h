@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/terminal.h"
 #include "platform/environment.h"
+#include "terminal/terminal.h"
 
 namespace zuv {
 

@@ -11,13 +11,13 @@
 
 #include "docgen/document_generator.h"
 #include "docgen/xref_pass.h"
-#include "frontend/terminal.h"
 #include "platform/console.h"
 #include "platform/environment.h"
 #include "platform/halt.h"
 #include "search/search_unit.h"
 #include "support/hermetic_environment.h"
 #include "support/temp_dir.h"
+#include "terminal/terminal.h"
 
 namespace zuv::docgen::testing {
 

@@ -10,12 +10,12 @@
 #include "docgen/codes.h"
 #include "docgen/pascal_scraps.h"
 #include "docgen/scanner.h"
-#include "docgen/typeset_categories.h"
-#include "docgen/typeset_grammar.h"
-#include "docgen/typeset_reading.h"
-#include "docgen/typeset_texts.h"
-#include "docgen/typeset_tokens.h"
 #include "press_fixture.h"
+#include "typeset/categories.h"
+#include "typeset/grammar.h"
+#include "typeset/reading.h"
+#include "typeset/texts.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen::testing {
 

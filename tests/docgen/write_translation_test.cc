@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "docgen/pascal_output.h"
-#include "docgen/typeset_categories.h"
-#include "docgen/typeset_reading.h"
-#include "docgen/typeset_texts.h"
-#include "docgen/typeset_tokens.h"
 #include "tex_fixture.h"
+#include "typeset/categories.h"
+#include "typeset/reading.h"
+#include "typeset/texts.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen::testing {
 namespace {

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/terminal.h"
 #include "platform/console.h"
 #include "platform/environment.h"
 #include "platform/halt.h"
@@ -24,6 +23,7 @@
 #include "progen/token_codes.h"
 #include "search/search_unit.h"
 #include "support/hermetic_environment.h"
+#include "terminal/terminal.h"
 
 namespace zuv::progen::testing {
 

@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "frontend/terminal.h"
 #include "platform/console.h"
 #include "platform/environment.h"
 #include "platform/scratch_dir.h"
 #include "search/search_unit.h"
+#include "terminal/terminal.h"
 
 namespace zuv {
 

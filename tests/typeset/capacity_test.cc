@@ -1,12 +1,13 @@
 // Each capacity test of the typesetting memory at its limit: the last amount that fits, and
 // the first that does not, which ends the run with the table's words, the location, the
 // statistics and the fatal judgement. The memory is filled by moving the tops directly.
+#include "typeset/capacity.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "docgen/typeset_capacity.h"
 #include "typeset_fixture.h"
 
 namespace zuv::docgen::testing {

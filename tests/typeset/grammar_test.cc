@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "docgen/typeset_rules.h"
+#include "typeset/rules.h"
 #include "typeset_fixture.h"
 
 namespace zuv::docgen::testing {

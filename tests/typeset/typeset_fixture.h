@@ -9,17 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "docgen/typeset_categories.h"
-#include "docgen/typeset_grammar.h"
-#include "docgen/typeset_reading.h"
-#include "docgen/typeset_state.h"
-#include "docgen/typeset_texts.h"
-#include "docgen/typeset_tokens.h"
 #include "frontend/front_end.h"
 #include "platform/console.h"
 #include "platform/environment.h"
 #include "platform/halt.h"
 #include "search/search_unit.h"
+#include "typeset/categories.h"
+#include "typeset/grammar.h"
+#include "typeset/reading.h"
+#include "typeset/state.h"
+#include "typeset/texts.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen::testing {
 

@@ -1,12 +1,12 @@
 // The scrap grammar: translate_scraps reduces the list scrap_floor .. scrap_top by the rules of
-// typeset_rules.h and returns the translation of the whole list. The reductions rewrite a
+// rules.h and returns the translation of the whole list. The reductions rewrite a
 // working area that overlays the list at its start; scraps are moved into it only as far as
 // the rules need to look.
 #pragma once
 
 #include <array>
 
-#include "docgen/typeset_state.h"
+#include "typeset/state.h"
 
 namespace zuv::docgen {
 

@@ -1,6 +1,6 @@
-#include "frontend/terminal.h"
+#include "terminal/terminal.h"
 
-#include "frontend/char_maps.h"
+#include "terminal/char_maps.h"
 
 namespace zuv {
 

@@ -1,7 +1,7 @@
-#include "docgen/typeset_rules.h"
+#include "typeset/rules.h"
 
-#include "docgen/typeset_categories.h"
-#include "docgen/typeset_tokens.h"
+#include "typeset/categories.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen {
 namespace {

@@ -3,7 +3,7 @@
 // test ends the run with the words named here.
 #pragma once
 
-#include "docgen/typeset_state.h"
+#include "typeset/state.h"
 
 namespace zuv::docgen {
 

@@ -1,12 +1,12 @@
-#include "docgen/typeset_grammar.h"
+#include "typeset/grammar.h"
 
 #include <algorithm>
 
-#include "docgen/typeset_capacity.h"
-#include "docgen/typeset_categories.h"
-#include "docgen/typeset_rules.h"
-#include "docgen/typeset_texts.h"
-#include "docgen/typeset_tokens.h"
+#include "typeset/capacity.h"
+#include "typeset/categories.h"
+#include "typeset/rules.h"
+#include "typeset/texts.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen {
 

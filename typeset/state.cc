@@ -1,4 +1,4 @@
-#include "docgen/typeset_state.h"
+#include "typeset/state.h"
 
 namespace zuv::docgen {
 

@@ -1,6 +1,6 @@
-#include "docgen/typeset_reading.h"
+#include "typeset/reading.h"
 
-#include "docgen/typeset_tokens.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen {
 

@@ -1,8 +1,8 @@
-#include "frontend/terminal.h"
+#include "terminal/terminal.h"
 
 #include <gtest/gtest.h>
 
-#include "frontend/char_maps.h"
+#include "terminal/char_maps.h"
 
 namespace zuv {
 namespace {

@@ -1,4 +1,4 @@
-#include "frontend/char_maps.h"
+#include "terminal/char_maps.h"
 
 namespace zuv {
 

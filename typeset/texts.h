@@ -2,11 +2,11 @@
 // complete, and each scrap takes the text built since the last close_text as its translation.
 #pragma once
 
-#include "docgen/typeset_state.h"
+#include "typeset/state.h"
 
 namespace zuv::docgen {
 
-// Stores v at token_top. The callers test the capacity beforehand (typeset_capacity.h).
+// Stores v at token_top. The callers test the capacity beforehand (capacity.h).
 void append_token(TypesetState& s, int v);
 // The text being built is complete; it has the number text_top - 1 afterwards.
 void close_text(TypesetState& s);

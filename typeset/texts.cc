@@ -1,9 +1,9 @@
-#include "docgen/typeset_texts.h"
+#include "typeset/texts.h"
 
 #include <algorithm>
 
-#include "docgen/typeset_categories.h"
-#include "docgen/typeset_tokens.h"
+#include "typeset/categories.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen {
 

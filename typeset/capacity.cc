@@ -1,6 +1,6 @@
-#include "docgen/typeset_capacity.h"
+#include "typeset/capacity.h"
 
-#include "docgen/typeset_texts.h"
+#include "typeset/texts.h"
 
 namespace zuv::docgen {
 

@@ -3,7 +3,7 @@
 // read in place in inner mode, and leaving that text restores the mode of the text around it.
 #pragma once
 
-#include "docgen/typeset_state.h"
+#include "typeset/state.h"
 
 namespace zuv::docgen {
 
