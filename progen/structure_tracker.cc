@@ -118,6 +118,10 @@ bool track_output_token(ProgramGenerator& g, int t, int32_t v) {
           s.nesting = 1;
           state = s.routine_level == 1 ? kStructMainBegin : kStructStatements;
         } else if (word == kWordTpBody) {
+          // The initialisation part is written as a block that "begin" opens, so it is open
+          // here as after "begin": the "end" of a compound statement, "case" or "asm" inside
+          // it closes only that statement, not the program.
+          s.nesting = 1;
           state = kStructStatements;
         }
         break;
@@ -127,6 +131,8 @@ bool track_output_token(ProgramGenerator& g, int t, int32_t v) {
         break;
       case kStructStatements:
         if (word == kWordTpUnit || word == kWordTpMain) {
+          // The unit ends, and with it the block of its initialisation part.
+          s.nesting = 0;
           state = kStructDeclarations;
         } else if (word == kWordBegin || word == kWordAsm || word == kWordCase) {
           ++s.nesting;

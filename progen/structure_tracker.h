@@ -42,7 +42,8 @@ struct StructureTracker {
   bool explicit_unit = false;
   // 1 at the outer level of the program or unit, one more inside each routine body.
   int routine_level = 0;
-  // Parentheses in headings, or "begin"/"case"/"record"/"object" ... "end" nesting.
+  // Parentheses in headings, or "begin"/"case"/"record"/"object" ... "end" nesting; a unit's
+  // initialisation part counts as one open block until the unit ends.
   int nesting = 0;
 };
 

@@ -53,6 +53,14 @@ TEST(Analysis, RoutinesGetTheirStates) {
         {"aa", kStateUsedLater},
         {"bb", kStateDefined},
         {"cc", kStateForwardOpen + 1}}},
+      // A compound statement in a unit's initialisation part ends only itself: the routines
+      // of the next unit are still recognised.
+      {"program pp; TP_unit u1; procedure aa; begin end; TP_body begin aa end;\n"
+       "TP_unit u2; procedure bb; begin end; TP_main begin bb end.",
+       {{"u1", kStateUsesList},
+        {"u2", kStateUsesList},
+        {"aa", kStateDefined},
+        {"bb", kStateUsedLater}}},
   };
   for (const Case& c : cases) {
     Analysed a(c.program);
@@ -117,6 +125,15 @@ TEST(Analysis, TheTrackerFollowsTheStructure) {
       {"program pp; type r = record a: integer end; o = object end; begin case x of 1: end end.",
        {11, 11, 12, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18,
         18, 20, 18, 18, 21, 22, 22, 22, 22, 22, 22, 25, 26}},
+      // An initialisation part is open like a body: "case" and "asm" inside it balance, and
+      // the next unit starts at the outer declaration level.
+      {"program pp; TP_unit u; TP_body case x of 1: asm end end;\n"
+       "TP_unit v; procedure qq; begin end; TP_main begin end.",
+       {11, 11, 12, 18, 18, 18, 22, 22, 22, 22, 22, 22, 22, 22, 22,
+        22, 18, 18, 18, 2,  6,  10, 22, 23, 24, 18, 21, 25, 26}},
+      // An initialisation part at the end of the text closes with its own "end".
+      {"program pp; TP_unit u; TP_body begin end; end.",
+       {11, 11, 12, 18, 18, 18, 22, 22, 22, 22, 25, 26}},
   };
   for (const Case& c : cases) {
     PhaseOneRun run("@ @p " + c.program + "\n");
