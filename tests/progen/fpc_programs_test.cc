@@ -198,5 +198,53 @@ TEST(RealPrograms, TheExampleInUnitsCompilesWithAndWithoutItsConditionalPart) {
   EXPECT_EQ(verbose.output, "sum=16\nitem 1=3\nitem 2=9\nitem 3=4\n");
 }
 
+// Compound statements, "case" and "if" inside a unit's initialisation part, with a second unit
+// after it whose routines the main program calls.
+TEST(RealPrograms, InitialisationPartsWithCompoundStatementsEndOnlyThemselves) {
+  SKIP_WITHOUT_FPC();
+  struct Case {
+    std::string source;
+    std::string output;
+  };
+  const std::string second_unit_and_main =
+      "TP_unit two\n"
+      "var m: integer;\n"
+      "function twice(x: integer): integer; begin twice := 2 * x; end;\n"
+      "procedure show; begin writeln(twice(n)); end;\n"
+      "TP_main\n";
+  const std::vector<Case> cases = {
+      {"@ @p\n"
+       "program b(output);\n"
+       "TP_unit one\n"
+       "var n: integer;\n"
+       "procedure bump; begin n := n + 1; end;\n"
+       "TP_body begin n := 0; end;\n" +
+           second_unit_and_main + "begin n := 1; bump; show; end.\n",
+       "4\n"},
+      // n is 5 after the initialisation part, 6 after bump.
+      {"@ @p\n"
+       "program b(output);\n"
+       "TP_unit one\n"
+       "var n, k: integer;\n"
+       "procedure bump; begin n := n + 1; end;\n"
+       "TP_body\n"
+       "k := 2;\n"
+       "case k of\n"
+       "  1: n := 10;\n"
+       "  2: begin n := 0; if k > 1 then begin n := n + 5; end; end;\n"
+       "else n := -1;\n"
+       "end;\n" +
+           second_unit_and_main + "begin bump; show; end.\n",
+       "12\n"},
+  };
+  for (const Case& c : cases) {
+    CompiledProgram p("b", {{"b.pch", "@w b\n"}, {"b.zuv", c.source}});
+    EXPECT_EQ(p.status, 0) << p.log();
+    EXPECT_TRUE(p.compiled) << c.source << p.log();
+    EXPECT_TRUE(p.ran) << p.output;
+    EXPECT_EQ(p.output, c.output) << c.source;
+  }
+}
+
 }  // namespace
 }  // namespace zuv::progen::testing

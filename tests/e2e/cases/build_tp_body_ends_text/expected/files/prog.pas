@@ -1,0 +1,1 @@
+{1:}program d(output);uses last;
