@@ -55,6 +55,9 @@ bool FrontEnd::line_begins_control(int level_number, const char* letters) const 
 }
 
 void FrontEnd::next_input_line() {
+  // Once the input has ended nothing more comes: a reader that asks again (TeX text after
+  // Pascal text that ran to the end of the input) finds input_done still set.
+  if (input_done) return;
   for (;;) {
     const int top = stack_top;
     InputLevel& level = input_stack[top];

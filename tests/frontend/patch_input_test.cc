@@ -18,6 +18,25 @@ TEST(PatchInput, APatchOfCommentsPushesNothing) {
   EXPECT_EQ(run.fe->run_status, 0);
 }
 
+TEST(PatchInput, AfterTheEndOfTheInputNothingMoreComes) {
+  TempDir dir;
+  dir.write("prog.pch", "@w prog\n@c prog\n");
+  dir.write("prog.zuv", "a\n");
+  dir.write("prog.chg", "");
+  FrontEndRun run(dir);
+  EXPECT_EQ(run.read_all(), -1);
+  const std::string output = run.console.output();
+  // A reader that asks again finds the input still ended; nothing is popped or printed.
+  for (int again = 0; again < 2; ++again) {
+    run.fe->next_input_line();
+    EXPECT_TRUE(run.fe->input_done);
+    EXPECT_EQ(run.fe->stack_top, 0);
+    EXPECT_EQ(run.fe->current_level, 0);
+  }
+  EXPECT_EQ(run.console.output(), output);
+  EXPECT_EQ(run.fe->run_status, 0);
+}
+
 TEST(PatchInput, ChangeFilesBeforeTheSourceAreInvalid) {
   TempDir dir;
   dir.write("prog.pch", "@c prog\n@c other\n@w prog\n@w again\nnonsense\n");
