@@ -28,7 +28,7 @@ uint8_t copy_comment_text(DocumentGenerator& g, uint8_t depth) {
   for (;;) {
     if (!g.line_ready()) {
       g.report("! Input ended in mid-comment");
-      fe.scan_pos = 1;
+      g.leave_ended_text();
       return close_comment(s, depth);
     }
     const uint8_t c = buf[fe.scan_pos++];

@@ -20,10 +20,15 @@ DocumentGenerator::DocumentGenerator(Terminal& terminal, SearchUnit& search,
 }
 
 bool DocumentGenerator::line_ready() {
+  if (copy_start > 0) return front_end.scan_pos >= copy_start && front_end.scan_pos <= line_end();
   if (front_end.scan_pos <= line_end()) return true;
   if (front_end.input_done) return false;
   front_end.next_input_line();
   return !front_end.input_done;
+}
+
+void DocumentGenerator::leave_ended_text() {
+  front_end.scan_pos = copy_start > 0 ? line_end() + 1 : 1;
 }
 
 void DocumentGenerator::change_line_matched(int lower_level, int change_level) {

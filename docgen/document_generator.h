@@ -42,8 +42,13 @@ class DocumentGenerator : public FrontEndHooks {
   // The end of the current line: the position of the blank that follows it.
   int line_end() const { return front_end.input_stack[front_end.current_level].line_end; }
   // Takes the next line when scanning has passed the end of the current one. False when the
-  // input has ended.
+  // input has ended. While the copy of a section name's Pascal text is scanned, the copy and
+  // its closing bar are all there is: false once scanning has left them, and no line is taken.
   bool line_ready();
+  // Leaves scanning after the end of the text, where the next reader finds nothing more: just
+  // past the closing bar of a copy being scanned, otherwise at position 1 as the end of the
+  // input leaves it.
+  void leave_ended_text();
 
   // Hooks of the front end.
   void begin_change() override { change_marks.begin_change(); }
@@ -72,6 +77,10 @@ class DocumentGenerator : public FrontEndHooks {
   bool some_module_changed = false;
   // The code that ended the last reading step.
   int current_code = 0;
+  // While the Pascal text of a section name is typeset: the first position of its copy in
+  // line_buffer (the current line's line_end is borrowed meanwhile and stands on the copy's
+  // closing bar); 0 otherwise.
+  int copy_start = 0;
   // Set during phase one: located messages are neither printed nor counted.
   bool in_phase_one = false;
   bool in_phase_three = false;

@@ -36,8 +36,7 @@ size_t typeset_pascal_of_name(DocumentGenerator& g, int p, std::span<const uint8
                               size_t k) {
   FrontEnd& fe = g.front_end;
   // The current line is the last one in the buffer, so the positions behind it are free.
-  const int level_number = fe.current_level;
-  InputLevel& level = fe.input_stack[level_number];
+  InputLevel& level = fe.input_stack[fe.current_level];
   auto& buf = fe.line_buffer;
   const int e = level.line_end;
   int j = e + 1;  // the last position used
@@ -71,14 +70,22 @@ size_t typeset_pascal_of_name(DocumentGenerator& g, int p, std::span<const uint8
     }
   }
   if (!ended) report_name_problem(g, "! Pascal text in section name didn't end:", p);
+  // The copy is scanned in place of the current line: its line_end is borrowed, and while
+  // copy_start is set the readers see the copy and its closing bar and never take an input
+  // line, which would drop the borrowed line and read over the copy. Whatever ends the copy
+  // early (an unfinished string, control text or section name, a final lone "@") then ends the
+  // Pascal text as the end of the input would.
   const int saved_pos = fe.scan_pos;
   const uint16_t saved_end = level.line_end;
+  const int saved_copy_start = g.copy_start;
   fe.scan_pos = e + 2;
+  g.copy_start = e + 2;
   level.line_end = static_cast<uint16_t>(j + 1);
   buf[j + 1] = '|';
   typeset_inner_pascal(g);
   fe.scan_pos = saved_pos;
-  fe.input_stack[level_number].line_end = saved_end;
+  g.copy_start = saved_copy_start;
+  level.line_end = saved_end;
   return k;
 }
 

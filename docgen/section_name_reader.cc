@@ -37,7 +37,7 @@ void read_section_name(DocumentGenerator& g) {
   for (;;) {
     if (!g.line_ready()) {
       g.report("! Input ended in section name");
-      fe.scan_pos = 1;
+      g.leave_ended_text();
       break;
     }
     uint8_t d = buf[fe.scan_pos];
