@@ -25,7 +25,7 @@ void finish_pascal_part(DocumentGenerator& g) {
     if (tex.tex_line[f] == '6') {
       tex.tex_line_fill -= 2;
     } else if (tex.tex_line[f] == '7') {
-      tex.tex_line[f] = 'Y';
+      store_tex_char(g, f, 'Y');
     }
   }
   put_text(g, "\\par");

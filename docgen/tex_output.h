@@ -32,6 +32,10 @@ struct TexOutput {
 // "\input zuvmac". A file that cannot be created stops the run with exit code 4.
 void open_tex_file(DocumentGenerator& g);
 
+// Stores c at a position of tex_line (1 .. 80); any other position is a fault of the caller
+// and stops the run with "This can't happen".
+void store_tex_char(DocumentGenerator& g, int position, uint8_t c);
+
 // Appends c, breaking a full buffer first.
 void put_char(DocumentGenerator& g, uint8_t c);
 // Appends each character of text.
@@ -46,7 +50,8 @@ void flush_tex_line(DocumentGenerator& g, int b, bool add_percent, bool carry_ov
 // input line is empty (blanks and tabs only).
 void finish_tex_line(DocumentGenerator& g);
 
-// Makes room in a full buffer.
+// Makes room in a full buffer: breaks it at its last break point, or, when it has none (or
+// none that gains room), writes 79 characters and "%" with a warning and carries the last one.
 void break_tex_line(DocumentGenerator& g);
 
 // Appends the number m, then "\*" when module m is changed.

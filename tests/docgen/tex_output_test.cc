@@ -41,6 +41,8 @@ TEST(TexOutput, AFullBufferBreaksAtTheLastBlankOrBeforeTheLastControlSequence) {
       {"a \\% note " + x70 + "c", {"a \\% note", x70 + "c"}},
       // Exactly 80 characters stay one line.
       {std::string(80, 'q'), {std::string(80, 'q')}},
+      // A line that begins with "%\" and has a later break point breaks there as usual.
+      {"%\\" + x70 + " abcdefgz", {"%\\" + x70, "%abcdefgz"}},
   };
   for (const Case& c : cases) {
     TexRun tex;
@@ -66,6 +68,9 @@ TEST(TexOutput, ALineWithoutBreakPointIsBrokenWithAWarning) {
       {"\\" + std::string(79, 'a') + "b", {"\\" + std::string(78, 'a') + "%", "ab"}},
       // A "%" at position 1 begins a comment: the carried character stays inside it.
       {"%" + std::string(79, 'x') + "y", {"%" + std::string(78, 'x') + "%", "%xy"}},
+      // The backslash after a "%" at position 1 is no break point: a break there would write
+      // the "%" and carry it over again, keeping all 80 characters.
+      {"%\\" + std::string(78, 'x') + "y", {"%\\" + std::string(77, 'x') + "%", "%xy"}},
   };
   for (const Case& c : cases) {
     TexRun tex;
@@ -77,6 +82,30 @@ TEST(TexOutput, ALineWithoutBreakPointIsBrokenWithAWarning) {
               "\n! Line had to be broken (output l.2):\n" + c.text.substr(0, 79) + "\n")
         << c.text;
     EXPECT_EQ(tex.run.status(), 1) << c.text;
+  }
+}
+
+TEST(TexOutput, AStoreOutsideTheLineStopsTheRunInsteadOfWritingPastIt) {
+  struct Case {
+    const char* what;
+    void (*step)(DocumentGenerator&);
+  };
+  const std::vector<Case> cases = {
+      {"position 0", [](DocumentGenerator& g) { store_tex_char(g, 0, 'x'); }},
+      {"position 81", [](DocumentGenerator& g) { store_tex_char(g, 81, 'x'); }},
+      {"a flush past the fill",
+       [](DocumentGenerator& g) { flush_tex_line(g, g.tex.tex_line_fill + 1, false, false); }},
+      {"a flush of a negative count",
+       [](DocumentGenerator& g) { flush_tex_line(g, -1, true, true); }},
+  };
+  for (const Case& c : cases) {
+    TexRun tex;
+    tex.put("abc");
+    EXPECT_EQ(tex.run.halt_code_of([&] { c.step(tex.g()); }), 3) << c.what;
+    EXPECT_NE(tex.run.messages().find("\n! This can't happen (tex_line)."), std::string::npos)
+        << c.what << "\n"
+        << tex.run.messages();
+    EXPECT_EQ(tex.g().tex.tex_line_fill, 3) << c.what;
   }
 }
 
