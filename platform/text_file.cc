@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -12,7 +13,10 @@ namespace zuv {
 
 namespace {
 constexpr int kCtrlZ = 26;
+// Output is written out in pieces of at least this size.
 constexpr size_t kBufferSize = 4096;
+// Input is read in pieces of this size: a refill cuts one line in about a thousand.
+constexpr size_t kReadSize = 65536;
 }  // namespace
 
 bool TextInput::open(const std::string& host_path) {
@@ -26,8 +30,8 @@ bool TextInput::open(const std::string& host_path) {
 
 bool TextInput::fill() {
   if (ended_ || file_ == nullptr) return false;
-  buffer_.resize(kBufferSize);
-  size_t n = std::fread(buffer_.data(), 1, kBufferSize, file_);
+  buffer_.resize(kReadSize);
+  size_t n = std::fread(buffer_.data(), 1, kReadSize, file_);
   buffer_.resize(n);
   pos_ = 0;
   // A Ctrl-Z ends the file: nothing after it is ever read.
@@ -46,22 +50,44 @@ bool TextInput::at_end() {
 }
 
 bool TextInput::read_line(std::string& line, size_t max_length) {
-  line.clear();
+  std::string_view view;
+  if (!next_line(view, max_length)) {
+    line.clear();
+    return false;
+  }
+  line.assign(view);
+  return true;
+}
+
+bool TextInput::next_line(std::string_view& line, size_t max_length) {
   if (at_end()) return false;
-  // One character more than kept is collected, so that the CR of a DOS line end of a line of
-  // exactly max_length characters is still seen.
+  const char* start = buffer_.data() + pos_;
+  const size_t available = buffer_.size() - pos_;
+  const void* found = std::memchr(start, '\n', available);
+  if (found != nullptr) {
+    // The usual case: the whole line lies in the buffer.
+    size_t length = static_cast<size_t>(static_cast<const char*>(found) - start);
+    pos_ += length + 1;
+    if (length > 0 && start[length - 1] == '\r') --length;
+    line = std::string_view(start, std::min(length, max_length));
+    return true;
+  }
+  // The line goes on past the buffer (or the file ends without a line end). One character more
+  // than kept is collected, so that the CR of a DOS line end of a line of exactly max_length
+  // characters is still seen.
+  collected_.clear();
   bool line_end = false;
   while (!line_end && (pos_ < buffer_.size() || fill())) {
     size_t end = buffer_.find('\n', pos_);
     line_end = end != std::string::npos;
     if (!line_end) end = buffer_.size();
-    if (line.size() <= max_length) {
-      line.append(buffer_, pos_, std::min(end - pos_, max_length + 1 - line.size()));
+    if (collected_.size() <= max_length) {
+      collected_.append(buffer_, pos_, std::min(end - pos_, max_length + 1 - collected_.size()));
     }
     pos_ = line_end ? end + 1 : end;
   }
-  if (line_end && !line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > max_length) line.resize(max_length);
+  if (line_end && !collected_.empty() && collected_.back() == '\r') collected_.pop_back();
+  line = std::string_view(collected_.data(), std::min(collected_.size(), max_length));
   return true;
 }
 
@@ -70,6 +96,7 @@ void TextInput::close() {
   file_ = nullptr;
   ended_ = true;
   buffer_.clear();
+  collected_.clear();
   pos_ = 0;
 }
 

@@ -24,6 +24,9 @@ class TextInput {
   // Reads the next line, keeping at most max_length characters (the rest of a longer line is
   // skipped). False at the end of the file.
   bool read_line(std::string& line, size_t max_length = 255);
+  // The same without a copy: line shows the characters where they lie, valid until the next
+  // call. Most lines lie whole in the read buffer; only a line that a refill cuts is collected.
+  bool next_line(std::string_view& line, size_t max_length = 255);
   void close();
 
  private:
@@ -33,6 +36,8 @@ class TextInput {
   bool ended_ = false;
   std::string buffer_;
   size_t pos_ = 0;
+  // A line that crosses the end of the buffer, collected across refills.
+  std::string collected_;
 };
 
 class TextOutput {

@@ -52,6 +52,54 @@ TEST(TextInputTest, SplitsLines) {
   EXPECT_EQ(read_lines(path, 3), std::vector<std::string>{"abc"});
 }
 
+// The lines of text as the reader must give them: split at LF, a CR before the LF dropped, at
+// most max_length characters kept.
+std::vector<std::string> expected_lines(const std::string& text, size_t max_length = 255) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    const bool line_end = end != std::string::npos;
+    if (!line_end) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (line_end && !line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line.substr(0, max_length));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Both ways of reading, the copy and the view, give the same lines.
+void expect_read_as_split(const std::string& path, const std::string& text) {
+  const std::vector<std::string> expected = expected_lines(text);
+  EXPECT_EQ(read_lines(path), expected);
+  TextInput input;
+  ASSERT_TRUE(input.open(path));
+  std::vector<std::string> viewed;
+  std::string_view line;
+  while (input.next_line(line)) viewed.emplace_back(line);
+  EXPECT_EQ(viewed, expected);
+}
+
+TEST(TextInputTest, LinesAcrossRefillsOfTheBuffer) {
+  ScratchDir scratch;
+  // Lines of every length from 0 to 300, some with DOS line ends, over several refills.
+  std::string varied;
+  for (int k = 0; varied.size() < 300000; ++k) {
+    varied += std::string(static_cast<size_t>(k % 301), static_cast<char>('a' + k % 26));
+    varied += k % 3 == 0 ? "\r\n" : "\n";
+  }
+  expect_read_as_split(scratch.write_file("varied.txt", varied), varied);
+  // Short DOS lines shifted byte by byte, so that a refill falls at each place of a line and
+  // its line end, the CR and the LF included.
+  for (size_t shift = 0; shift < 22; ++shift) {
+    std::string text = std::string(shift, 'b') + "\n";
+    while (text.size() < 70000) text += std::string(20, 'a') + "\r\n";
+    text += "last";
+    expect_read_as_split(scratch.write_file("shifted.txt", text), text);
+  }
+}
+
 TEST(TextInputTest, MissingFileDoesNotOpen) {
   ScratchDir scratch;
   TextInput input;
