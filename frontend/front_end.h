@@ -137,6 +137,8 @@ class FrontEnd {
 
   // The current line of current_level as text (characters through char_out_map).
   std::string current_line_text() const;
+  // The same into a string whose room is used again for every line.
+  void copy_current_line(std::string& text) const;
   // True when the host file of any open input level is the named host file.
   bool is_open_input(const std::string& host_path) const;
 
@@ -148,6 +150,9 @@ class FrontEnd {
   // --- State of the run, read and moved by the programs' scanners ---
   uint8_t run_status = 0;
   CharMap char_in_map{};
+  // True when both character maps leave the printable characters 32..126 as they are, so that
+  // a line of such characters is copied whole instead of through the map.
+  bool printable_as_is = false;
 
   std::vector<uint8_t> line_buffer;
   int buffer_top = 0;

@@ -1,14 +1,56 @@
 // Reading one line of one level into the shared line buffer. Lines of several levels lie in the
 // buffer one after another; a level's line stays where it was read until it is dropped.
+#include <algorithm>
+#include <cstring>
+
 #include "frontend/front_end.h"
 
 namespace zuv {
 
+namespace {
+
+constexpr uint64_t kEveryByte = 0x0101010101010101u;
+constexpr uint64_t kHighBits = 0x8080808080808080u;
+
+// Whether a word of eight characters holds one outside 32..126, in the high bit of that
+// character's byte: a byte below 32 borrows into its high bit when 32 is subtracted from each
+// byte, a byte above 126 reaches it when 1 is added (or has it already); neither can happen to
+// a byte of a word without such a byte.
+uint64_t outside_printable(uint64_t word) {
+  return (((word - 32 * kEveryByte) & ~word) | (word + kEveryByte) | word) & kHighBits;
+}
+
+// Copies length characters and tells whether all of them are printable (32..126), which the
+// character maps leave as they are. Eight characters are copied and checked at a time; the
+// last word of a line of eight or more characters overlaps the one before it.
+bool copy_printable(uint8_t* to, const uint8_t* from, size_t length) {
+  uint64_t word;
+  if (length < 8) {
+    bool printable = true;
+    for (size_t k = 0; k < length; ++k) {
+      to[k] = from[k];
+      if (from[k] < 32 || from[k] > 126) printable = false;
+    }
+    return printable;
+  }
+  uint64_t outside = 0;
+  for (size_t k = 0; k + 8 < length; k += 8) {
+    std::memcpy(&word, from + k, 8);
+    std::memcpy(to + k, &word, 8);
+    outside |= outside_printable(word);
+  }
+  std::memcpy(&word, from + length - 8, 8);
+  std::memcpy(to + length - 8, &word, 8);
+  return (outside | outside_printable(word)) == 0;
+}
+
+}  // namespace
+
 bool FrontEnd::read_line() {
   InputLevel& level = input_stack[current_level];
-  std::string text;
+  std::string_view text;
   if (level.file_kind != kKindTerminal) {
-    if (!level.file.read_line(text, kMaxFileLine)) {
+    if (!level.file.next_line(text, kMaxFileLine)) {
       level.file.close();
       current_level = 0;
       return false;
@@ -19,22 +61,45 @@ bool FrontEnd::read_line() {
   level.line_start = static_cast<uint16_t>(buffer_top);
   level.line_end = static_cast<uint16_t>(buffer_top);
   if (buffer_top >= kBufferCapacity) capacity_exceeded("buffer");
-  if (level.file_kind == kKindTerminal) obtain_mode_line(text);
+  std::string mode_line;
+  if (level.file_kind == kKindTerminal) {
+    obtain_mode_line(mode_line);
+    text = mode_line;
+  }
 
-  int line_end = level.line_end;
-  const int line_start = level.line_start;
+  // The line goes in at start: every character through char_in_map. The end of the line
+  // (line_end) follows the characters stored, the top of the buffer (top) the last non-blank
+  // one. The line is too long when its top passes 99 characters or its end reaches the end of
+  // the buffer; the character that makes it so is stored and then dropped again.
+  const int start = buffer_top;
+  uint8_t* const buffer = line_buffer.data();
+  const uint8_t* const in_map = char_in_map.data();
+  const auto* const chars = reinterpret_cast<const uint8_t*>(text.data());
+  const int length = static_cast<int>(text.size());
+  // The index of the character whose storing would reach the end of the buffer.
+  const int last_room = kBufferCapacity - 1 - start;
+  // The characters before the 100th that leave the last position free cannot make the line too
+  // long: they are mapped in one sweep, and the top is found by going back over the blanks.
+  const int sure = std::min({length, kMaxLineLength, last_room});
+  if (!copy_printable(buffer + start, chars, static_cast<size_t>(sure)) || !printable_as_is) {
+    for (int k = 0; k < sure; ++k) buffer[start + k] = in_map[chars[k]];
+  }
+  int line_end = start + sure;
+  int top = line_end;
+  while (top > start && buffer[top - 1] == ' ') --top;
   bool too_long = false;
-  for (char ch : text) {
-    uint8_t c = char_in_map[static_cast<uint8_t>(ch)];
-    line_buffer[line_end++] = c;
-    if (c != ' ') buffer_top = line_end;
-    if (line_end >= kBufferCapacity || buffer_top - line_start >= kMaxLineLength + 1) {
+  for (int k = sure; k < length; ++k) {
+    const uint8_t c = in_map[chars[k]];
+    buffer[line_end++] = c;
+    if (c != ' ') top = line_end;
+    if (k >= last_room || (c != ' ' && k >= kMaxLineLength)) {
       --line_end;
-      if (buffer_top > line_end) buffer_top = line_end;
+      if (top > line_end) top = line_end;
       too_long = true;
       break;
     }
   }
+  buffer_top = top;
   level.line_end = static_cast<uint16_t>(line_end);
   if (too_long) report_suppressible("! Input line too long");
   if (line_end > max_line_end) max_line_end = line_end;
@@ -83,13 +148,23 @@ bool FrontEnd::next_significant_line(int level) {
 
 std::string FrontEnd::current_line_text() const {
   std::string text;
-  if (current_level == 0) return text;
-  const InputLevel& level = input_stack[current_level];
-  if (level.line_start == 0) return text;
-  for (int k = level.line_start; k < level.line_end; ++k) {
-    text += static_cast<char>(char_out_map[line_buffer[k]]);
-  }
+  copy_current_line(text);
   return text;
+}
+
+void FrontEnd::copy_current_line(std::string& text) const {
+  const InputLevel& level = input_stack[current_level];
+  if (current_level == 0 || level.line_start == 0) {
+    text.clear();
+    return;
+  }
+  // Every character is written below, so the string keeps what it held: no filling.
+  const size_t length = level.line_end - level.line_start;
+  text.resize(length);
+  auto* const to = reinterpret_cast<uint8_t*>(text.data());
+  const uint8_t* const from = line_buffer.data() + level.line_start;
+  if (copy_printable(to, from, length) && printable_as_is) return;
+  for (size_t k = 0; k < length; ++k) to[k] = char_out_map[from[k]];
 }
 
 }  // namespace zuv

@@ -45,6 +45,10 @@ FrontEnd::FrontEnd(Terminal& terminal, SearchUnit& search, FrontEndHooks& hooks,
 void FrontEnd::init_front_end() {
   run_status = 0;
   char_in_map = build_char_in_map();
+  printable_as_is = true;
+  for (int c = 32; c <= 126; ++c) {
+    if (char_in_map[c] != c || char_out_map[c] != c) printable_as_is = false;
+  }
   // Strings 0..255 are the single characters; then "", "???" and the default extensions.
   pool_fill = 0;
   str_count = 0;

@@ -32,6 +32,75 @@ TEST(LineInput, TrailingBlanksAreDroppedAndLongLinesCut) {
   EXPECT_EQ(run.fe->max_line_end, 1 + 149);
 }
 
+TEST(LineInput, EveryCharacterIsTranslatedWhereverItStands) {
+  // Lines of 1 to 20 characters with one character outside the printable ones at each place:
+  // tab and form feed stay, every other such byte becomes a blank (dropped at the line's end).
+  TempDir dir;
+  dir.write("prog.pch", "@w prog\n");
+  std::string text;
+  std::vector<std::string> expected;
+  for (const char odd : {'\t', '\f', '\x7F', '\x80', '\xE9', '\x1F', '\0'}) {
+    const bool kept = odd == '\t' || odd == '\f';
+    for (size_t length = 1; length <= 20; ++length) {
+      for (size_t place = 0; place < length; ++place) {
+        std::string line(length, 'q');
+        line[place] = odd;
+        text += line + "\n";
+        line[place] = kept ? odd : ' ';
+        expected.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+      }
+    }
+  }
+  dir.write("prog.zuv", text);
+  FrontEndRun run(dir);
+  EXPECT_EQ(run.read_all(), -1);
+  EXPECT_EQ(run.texts(), expected);
+  EXPECT_EQ(run.fe->run_status, 0);
+}
+
+TEST(LineInput, TheLineTextReusesItsString) {
+  TempDir dir;
+  dir.write("prog.pch", "@w prog\n");
+  dir.write("prog.zuv", std::string(90, 'x') + "\nab\xE9\n\nc\n");
+  FrontEndRun run(dir);
+  run.fe->start_input();
+  std::string text = "left over";
+  std::vector<std::string> copies;
+  for (run.fe->next_input_line(); !run.fe->input_done; run.fe->next_input_line()) {
+    run.fe->copy_current_line(text);
+    copies.push_back(text);
+  }
+  EXPECT_EQ(copies, (std::vector<std::string>{std::string(90, 'x'), "ab", "", "c"}));
+  // After the input no level is current: the text is empty.
+  run.fe->copy_current_line(text);
+  EXPECT_EQ(text, "");
+}
+
+TEST(LineInput, ALineThatReachesTheEndOfTheBufferIsCut) {
+  // Each change level holds its first line to be matched, so the lines of fourteen levels lie
+  // in the buffer at once: one of them reaches its end and is cut there, though it is shorter
+  // than 99 characters; the next line finds no room at all.
+  TempDir dir;
+  const std::string line = std::string(60, 'a') + std::string(30, ' ') + std::string(9, 'b');
+  std::string patch = "@w prog\n";
+  for (int level = 1; level <= 14; ++level) {
+    const std::string name = "c" + std::to_string(level);
+    dir.write(name + ".chg", "@x\n" + line + "\n@y\n" + line + "\n@z\n");
+    patch += "@c " + name + "\n";
+  }
+  dir.write("prog.pch", patch);
+  dir.write("prog.zuv", line + "\n");
+  FrontEndRun run(dir);
+  EXPECT_EQ(run.read_all(), 3);
+  const std::string& out = run.console.output();
+  const std::string cut = std::string(60, 'a') + std::string(30, ' ') + std::string(8, 'b');
+  EXPECT_NE(out.find("! Input line too long. (change.10 file c10.chg l.2)\n\n" + cut + " \n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("! Sorry, buffer capacity exceeded."), std::string::npos) << out;
+  EXPECT_EQ(run.fe->max_line_end, kBufferCapacity - 1);
+}
+
 TEST(LineInput, QuietPassCutsTheLineWithoutAWord) {
   TempDir dir;
   dir.write("prog.pch", "@w prog\n");
