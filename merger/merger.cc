@@ -1,5 +1,8 @@
 #include "merger/merger.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/host_path.h"
 
 namespace zuv {
@@ -98,9 +101,12 @@ void Merger::copy_module() {
     // An "@" just after the line's blank stops the search for control codes.
     buf[line_end + 1] = '@';
     for (;;) {
-      int k = fe.scan_pos;
-      const int limit = fe.scan_pos + 102;
-      while (k < limit && buf[k] != '@') ++k;
+      // The search looks at no more than 102 positions, and never past the buffer.
+      const int from = fe.scan_pos;
+      const int limit = std::min(from + 102, static_cast<int>(buf.size()));
+      const void* at = std::memchr(buf.data() + from, '@', static_cast<size_t>(limit - from));
+      const int k =
+          at != nullptr ? static_cast<int>(static_cast<const uint8_t*>(at) - buf.data()) : limit;
       fe.scan_pos = k + 1;
       if (fe.scan_pos > line_end) break;
       const uint8_t c = buf[fe.scan_pos++];
@@ -117,7 +123,8 @@ void Merger::copy_module() {
 }
 
 void Merger::write_current_line(TextOutput& file) {
-  file.write_line(front_end_.current_line_text());
+  front_end_.copy_current_line(line_text_);
+  file.write_line(line_text_);
 }
 
 void Merger::close_synch_entry() {

@@ -54,6 +54,7 @@ class Merger : public FrontEndHooks {
   TextOutput chg_file_;
   TextOutput temp_file_;
   std::string temp_name_;  // host name of the temporary file while it exists
+  std::string line_text_;  // the line being written, kept so that its room is reused
   long zuv_lines_ = 0;
   long chg_lines_ = 0;
   long temp_lines_ = 0;
