@@ -4,7 +4,8 @@
 
 namespace zuv::progen {
 
-TokenMemory::TokenMemory() : text_start(kTextSlots, 0), text_chain(kTextSlots, 0) {
+TokenMemory::TokenMemory()
+    : text_start(kTextSlots, 0), text_chain(kTextSlots, 0), chain_last(kTextSlots, 0) {
   for (auto& area : token_area) area.assign(kAreaBytes + 1, 0);
 }
 
@@ -39,10 +40,11 @@ void chain_module_text(ProgramGenerator& g, int p) {
     tokens.last_unnamed_text = t;
   } else if (g.names.name_value[p] == 0) {
     g.names.name_value[p] = static_cast<uint16_t>(t);
+    tokens.chain_last[t] = static_cast<uint16_t>(t);
   } else {
-    int q = g.names.name_value[p];
-    while (tokens.text_chain[q] < kModuleEndMark) q = tokens.text_chain[q];
-    tokens.text_chain[q] = static_cast<uint16_t>(t);
+    const int first = g.names.name_value[p];
+    tokens.text_chain[tokens.chain_last[first]] = static_cast<uint16_t>(t);
+    tokens.chain_last[first] = static_cast<uint16_t>(t);
   }
   tokens.text_chain[t] = kModuleEndMark;
 }

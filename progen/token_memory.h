@@ -36,6 +36,9 @@ struct TokenMemory {
   // 0 for a macro or parameter text; for a module text the next text of its chain, or
   // kModuleEndMark. text_chain[0] is the first unnamed text.
   std::vector<uint16_t> text_chain;
+  // For the first text of a section's chain, the last text of that chain: a continuation is
+  // appended there without walking the chain, however many modules continue the section.
+  std::vector<uint16_t> chain_last;
   // The number of the next text; new tokens go to its area.
   int text_count = 1;
   int last_unnamed_text = 0;

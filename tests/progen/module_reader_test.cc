@@ -31,6 +31,26 @@ TEST(ModuleReader, TextsAreChainedToTheirSectionOrToTheUnnamedChain) {
   EXPECT_EQ(run.gen->front_end.current_module, 6);  // modules without code count as well
 }
 
+TEST(ModuleReader, InterleavedContinuationsKeepTheirOrder) {
+  // Three sections continued in turn by many modules: each chain holds its own texts in the
+  // order of the modules.
+  std::string source;
+  std::vector<std::vector<std::string>> expected(3);
+  for (int m = 1; m <= 30; ++m) {
+    const int section = m % 3 == 0 ? 0 : (m % 5 == 0 ? 1 : 2);
+    const std::string name = std::string("Sec") + static_cast<char>('A' + section);
+    source += "@ @<" + name + "@>=x" + std::to_string(m) + "\n";
+    expected[static_cast<size_t>(section)].push_back("{" + std::to_string(m) + "} x" +
+                                                     std::to_string(m));
+  }
+  PhaseOneRun run(source);
+  EXPECT_EQ(run.run(), -1);
+  for (int section = 0; section < 3; ++section) {
+    const std::string name = std::string("Sec") + static_cast<char>('A' + section);
+    EXPECT_EQ(run.chain_texts(run.value(name)), expected[static_cast<size_t>(section)]) << name;
+  }
+}
+
 TEST(ModuleReader, TokensAreStoredInTheirEncoding) {
   PhaseOneRun run("@ @<Sec@>=x\n@ @p ab @<Sec@>;\n");
   EXPECT_EQ(run.run(), -1);
