@@ -46,7 +46,13 @@ function prose(n, subject,   line, k, w, word) {
   }
   emit(line ".")
 }
-function part_name(p) { return sprintf("Procedures of part %03d", p) }
+# The section of the procedures of part p. Its first words vary, as the names of a real program
+# do, so that the names do not come in sorted order; the code word of the part, always four
+# letters, keeps any name from being the beginning of another.
+function part_name(p) {
+  return "Procedures that " verbs[(p * 7) % nverbs + 1] " the " nouns[(p * 11) % nnouns + 1] \
+    "s, part " code(p)
+}
 # The name of module m: four letters, so that the identifiers of a module differ from those of
 # every other one in their first seven letters, as the Pascal compiler wants.
 function code(m) {
