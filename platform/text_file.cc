@@ -23,21 +23,21 @@ bool TextInput::open(const std::string& host_path) {
   close();
   file_ = std::fopen(host_path.c_str(), "rb");
   ended_ = file_ == nullptr;
-  buffer_.clear();
+  buffer_ = {};
   pos_ = 0;
   return file_ != nullptr;
 }
 
 bool TextInput::fill() {
   if (ended_ || file_ == nullptr) return false;
-  buffer_.resize(kReadSize);
-  size_t n = std::fread(buffer_.data(), 1, kReadSize, file_);
-  buffer_.resize(n);
+  if (storage_ == nullptr) storage_ = std::make_unique_for_overwrite<char[]>(kReadSize);
+  size_t n = std::fread(storage_.get(), 1, kReadSize, file_);
+  buffer_ = std::string_view(storage_.get(), n);
   pos_ = 0;
   // A Ctrl-Z ends the file: nothing after it is ever read.
   size_t stop = buffer_.find(static_cast<char>(kCtrlZ));
   if (stop != std::string::npos) {
-    buffer_.resize(stop);
+    buffer_ = buffer_.substr(0, stop);
     ended_ = true;
   } else if (n == 0) {
     ended_ = true;
@@ -95,7 +95,7 @@ void TextInput::close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
   ended_ = true;
-  buffer_.clear();
+  buffer_ = {};
   collected_.clear();
   pos_ = 0;
 }

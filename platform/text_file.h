@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,10 @@ class TextInput {
   bool fill();
   std::FILE* file_ = nullptr;
   bool ended_ = false;
-  std::string buffer_;
+  // Room for one piece of the file, made at the first refill and never filled with zeros; the
+  // bytes read lie in buffer_.
+  std::unique_ptr<char[]> storage_;
+  std::string_view buffer_;
   size_t pos_ = 0;
   // A line that crosses the end of the buffer, collected across refills.
   std::string collected_;
