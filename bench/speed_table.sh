@@ -35,7 +35,12 @@ command -v valgrind >/dev/null 2>&1 && have_valgrind=true
 have_time=false
 [ -x /usr/bin/time ] && have_time=true
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zuvspeed.XXXXXX")
+# The files are made in memory (/dev/shm) where that is possible, so that the costs of a disk's
+# file system (ext4 writes a file out when a program truncates it to write it anew) do not
+# count in the figures of the programs that write files.
+scratch=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
+work=$(mktemp -d "$scratch/zuvspeed.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 mkdir out
