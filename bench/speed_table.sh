@@ -15,8 +15,11 @@
 #
 # The machine may be shared and busy, so every time is the median of many pairs, and each pair
 # runs the program and the command it is compared with one right after the other; the ratio is
-# taken pair by pair. Only bash, awk and coreutils are needed; /usr/bin/time -v and valgrind
-# are used when present.
+# taken pair by pair. Each time is that of a whole process as the shell starts it, and the
+# shell's own start of a process is in both sides of every ratio: where starting a process
+# costs much (the table prints what `true` takes), the ratios come out smaller than those of a
+# harness that starts processes more cheaply. Only bash, awk and coreutils are needed;
+# /usr/bin/time -v and valgrind are used when present.
 #
 #   bench/speed_table.sh [build-directory]      (default: build)
 #   PAIRS=31 bench/speed_table.sh               (pairs per ratio; default 21)
@@ -111,6 +114,14 @@ median_ratio() {
     }'
 }
 
+# median_micros COMMAND...: the median time of one run in microseconds.
+median_micros() {
+  local i
+  run_micros "$@" >/dev/null
+  for ((i = 0; i < pairs; i++)); do run_micros "$@"; done | sort -n |
+    awk '{ t[NR] = $1 } END { print (NR % 2) ? t[(NR + 1) / 2] : int((t[NR / 2] + t[NR / 2 + 1]) / 2) }'
+}
+
 # instructions COMMAND...: callgrind's count of instructions of one run ("-" without valgrind).
 instructions() {
   if ! $have_valgrind; then echo "-"; return; fi
@@ -170,7 +181,8 @@ for k in 0 1 2; do
     linearity+=("$(printf '%-9s%s' "${names[$k]}" "$row")")
   fi
 done
-echo "(one-module program: $one_bytes bytes; ratios are medians of $pairs paired runs)"
+echo "(one-module program: $one_bytes bytes; ratios are medians of $pairs paired runs; each time"
+echo "includes the start of a process by the shell: \`true\` takes $(median_micros "$true_command") microseconds here)"
 
 if $have_valgrind; then
   echo
