@@ -1,6 +1,7 @@
 #include "platform/host_path.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,27 +69,40 @@ std::string own_program_path(const char* argv0) {
   return argv0 != nullptr ? argv0 : "";
 }
 
-std::vector<DirEntry> list_directory(const std::string& host_dir) {
-  std::vector<DirEntry> entries;
+DirListing read_directory(const std::string& host_dir) {
+  DirListing listing;
   DIR* dir = opendir(host_dir.empty() ? "." : host_dir.c_str());
-  if (dir == nullptr) return entries;
-  std::string prefix = host_dir;
-  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  if (dir == nullptr) return listing;
+  listing.readable = true;
+  const int fd = dirfd(dir);
   while (dirent* e = readdir(dir)) {
-    std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    struct stat st;
-    DirEntry entry{name, false, false};
-    if (stat((prefix + name).c_str(), &st) == 0) {
-      entry.is_directory = S_ISDIR(st.st_mode);
-      entry.is_file = S_ISREG(st.st_mode);
+    const char* name = e->d_name;
+    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+    unsigned char type = e->d_type;
+    if (type == DT_UNKNOWN || type == DT_LNK) {
+      // The file system gave no type, or the entry is a link: its target decides.
+      struct stat st;
+      type = DT_UNKNOWN;
+      if (fstatat(fd, name, &st, 0) == 0) {
+        if (S_ISDIR(st.st_mode)) type = DT_DIR;
+        if (S_ISREG(st.st_mode)) type = DT_REG;
+      }
     }
-    entries.push_back(std::move(entry));
+    if (type == DT_DIR) listing.directories.emplace_back(name);
+    if (type == DT_REG) listing.files.emplace_back(name);
   }
   closedir(dir);
-  std::sort(entries.begin(), entries.end(),
-            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
-  return entries;
+  std::sort(listing.directories.begin(), listing.directories.end());
+  return listing;
+}
+
+std::optional<DirIdentity> directory_identity(const std::string& host_dir) {
+  struct stat st;
+  if (stat(host_dir.empty() ? "." : host_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    return std::nullopt;
+  }
+  return DirIdentity{static_cast<unsigned long long>(st.st_dev),
+                     static_cast<unsigned long long>(st.st_ino)};
 }
 
 bool is_regular_file(const std::string& host_path) {

@@ -3,6 +3,7 @@
 // paths. Names are printed as the user wrote them; only what goes to the OS is converted.
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,15 +35,28 @@ std::string normalise_path(std::string_view host_path);
 // The path of the running program's own file: /proc/self/exe, else argv0.
 std::string own_program_path(const char* argv0);
 
-struct DirEntry {
-  std::string name;
-  bool is_directory;  // a directory (a link to one counts)
-  bool is_file;       // a regular file (a link to one counts)
+// What a directory holds, as the file search needs it. Links count as what they point to; other
+// entries (devices, sockets, dangling links) are left out.
+struct DirListing {
+  bool readable = false;                 // the directory could be opened and read
+  std::vector<std::string> files;        // regular files, in the order the host gives them
+  std::vector<std::string> directories;  // directories other than "." and "..", sorted by name
 };
 
-// The entries of a directory other than "." and "..", sorted by name; empty when it cannot be
-// listed.
-std::vector<DirEntry> list_directory(const std::string& host_dir);
+// Reads a directory once ("" is the current directory). The entry types come from the
+// directory itself; an entry is looked at with stat only when its type is unknown or it is a
+// symbolic link. A directory that cannot be read gives a listing that is not readable.
+DirListing read_directory(const std::string& host_dir);
+
+// A directory as the host knows it, whatever name reached it.
+struct DirIdentity {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  auto operator<=>(const DirIdentity&) const = default;
+};
+
+// The identity of an existing directory ("" is the current directory); nothing otherwise.
+std::optional<DirIdentity> directory_identity(const std::string& host_dir);
 
 bool is_regular_file(const std::string& host_path);
 bool is_directory(const std::string& host_path);

@@ -4,6 +4,7 @@
 // for a directory with all its subdirectories), and the directories are packed in search
 // order into one block: a two-byte length, low byte first, then the directory's host text.
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/halt.h"
 #include "platform/host_path.h"
+#include "search/dir_listings.h"
 #include "search/path_text.h"
 #include "search/search_unit.h"
 
@@ -100,55 +102,59 @@ std::vector<std::string> components_of(std::string_view host_dir) {
   return parts;
 }
 
-// Walks the components from dir (a host directory text ending in "/"), appending every
-// directory reached at the end of the components to out.
-void walk(const std::vector<std::string>& components, size_t index, const std::string& dir,
-          std::vector<std::string>& out) {
+// Called with each directory a walk reaches, in search order.
+using DirectoryFound = std::function<void(const std::string&)>;
+
+// Walks the components from dir (a host directory text ending in "/"), handing every directory
+// reached at the end of the components to found. Directories are read through the run's
+// listings, so none is read twice.
+void walk(DirListings& listings, const std::vector<std::string>& components, size_t index,
+          const std::string& dir, const DirectoryFound& found) {
   // Everything below a directory text that is already too long is too long as well.
   if (dir.size() > kMaxPathText) return;
   if (index == components.size()) {
-    out.push_back(dir);
+    found(dir);
     return;
   }
   const std::string& component = components[index];
   if (component.size() > kMaxComponent) return;
   if (component.empty()) {
     // The directory itself, then every subdirectory at any depth, in sorted pre-order.
-    walk(components, index + 1, dir, out);
-    for (const DirEntry& entry : list_directory(dir)) {
-      if (entry.is_directory && entry.name[0] != '.') {
-        walk(components, index, dir + entry.name + "/", out);
-      }
+    walk(listings, components, index + 1, dir, found);
+    for (const std::string& sub : listings.of(dir).directories) {
+      if (sub[0] != '.') walk(listings, components, index, dir + sub + "/", found);
     }
   } else if (!has_wildcard(component)) {
     if (is_directory(dir + component)) {
-      walk(components, index + 1, dir + component + "/", out);
+      walk(listings, components, index + 1, dir + component + "/", found);
       return;
     }
-    for (const DirEntry& entry : list_directory(dir)) {
-      if (entry.is_directory && equal_ignoring_case(entry.name, component)) {
-        walk(components, index + 1, dir + entry.name + "/", out);
+    for (const std::string& sub : listings.of(dir).directories) {
+      if (equal_ignoring_case(sub, component)) {
+        walk(listings, components, index + 1, dir + sub + "/", found);
         return;
       }
     }
   } else {
-    for (const DirEntry& entry : list_directory(dir)) {
-      if (entry.is_directory && entry.name[0] != '.' && wildcard_match(component, entry.name)) {
-        walk(components, index + 1, dir + entry.name + "/", out);
+    for (const std::string& sub : listings.of(dir).directories) {
+      if (sub[0] != '.' && wildcard_match(component, sub)) {
+        walk(listings, components, index + 1, dir + sub + "/", found);
       }
     }
   }
 }
 
-// The directories one element names, after its prefix was expanded. The element "." stands
-// for the current directory, cached as the empty entry so that files are looked up by their
-// bare names.
-std::vector<std::string> element_directories(const std::string& element) {
+// Hands found the directories one element names, after its prefix was expanded. The element
+// "." stands for the current directory, cached as the empty entry so that files are looked up
+// by their bare names.
+void element_directories(DirListings& listings, const std::string& element,
+                         const DirectoryFound& found) {
   std::string text = with_trailing_separator(element);
-  if (text == ".\\" || text == "./") return {""};
-  std::vector<std::string> out;
-  walk(components_of(to_host_path(text)), 0, "/", out);
-  return out;
+  if (text == ".\\" || text == "./") {
+    found("");
+    return;
+  }
+  walk(listings, components_of(to_host_path(text)), 0, "/", found);
 }
 
 bool append_entry(std::vector<uint8_t>& cache, size_t& fill, const std::string& dir) {
@@ -172,21 +178,35 @@ void SearchUnit::build_dir_cache() {
   std::vector<std::string> elements;
   expand_chain(chain, 0, elements);
 
+  // Each directory goes into the cache as soon as the walk reaches it, so that a path naming
+  // more directories than the cache holds stops the run at once, not after the whole walk.
   std::set<std::string> cached;
   for (const std::string& element : elements) {
-    for (const std::string& dir : element_directories(expand_prefix(element))) {
-      if (!cached.insert(dir).second) continue;  // the first occurrence keeps its place
-      if (!append_entry(cache_, cache_fill_, dir)) {
-        terminal_.start_line();
-        terminal_.print("Directory cache size too small");
-        terminal_.end_line();
-        throw ProgramHalt{kSearchUnitStop};
-      }
-    }
+    element_directories(listings_, expand_prefix(element), [&](const std::string& dir) {
+      if (!cached.insert(dir).second) return;  // the first occurrence keeps its place
+      if (!append_entry(cache_, cache_fill_, dir)) cache_too_small(element);
+    });
   }
   // The unused end of the block is given back.
   cache_.resize((cache_fill_ + kCacheGranule - 1) / kCacheGranule * kCacheGranule);
   cache_.shrink_to_fit();
+}
+
+void SearchUnit::cache_too_small(const std::string& element) {
+  terminal_.start_line();
+  terminal_.print("Directory cache size too small");
+  terminal_.end_line();
+  // Standard output says what DOS said; standard error says which element filled the cache
+  // and what to change.
+  std::string where = "\"" + element + "\"";
+  std::string host = to_host_path(expand_prefix(element));
+  if (host != element) where += " (" + host + ")";
+  terminal_.flush();
+  terminal_.console().write_error("The search path element " + where +
+                                  " names more directories than the cache holds; the variable " +
+                                  kinds_[0].name + " chooses the search path (for example " +
+                                  kinds_[0].name + "=.)");
+  throw ProgramHalt{kSearchUnitStop};
 }
 
 std::vector<std::string> SearchUnit::search_directories() const {

@@ -18,6 +18,7 @@ namespace {
 constexpr size_t kMaxProgramName = 8;
 constexpr char kFontsDefault[] = "c:\\tmpfonts";
 constexpr char kHostTempDefault[] = "/tmp";
+constexpr char kTexmfBelowPrefix[] = "share/texmf/";
 
 // The base name of the program's own file up to its first ".", as it stands on disk.
 std::string program_name_of(std::string_view program_path) {
@@ -40,15 +41,16 @@ void SearchUnit::start(const std::string& program_path, bool with_temp) {
   program_name_ = program_name_of(program_path);
   install_root_ = normalise_path(std::string(directory_of(program_path)) + "../");
 
-  // Built-in defaults. The temporary directory is the host's; the "TeXMF" directory lies two
-  // levels above the program's own directory.
+  // Built-in defaults. The temporary directory is the host's. Programs live in <prefix>/bin
+  // (or a build folder), so the "TeXMF" tree is <prefix>/share/texmf: the built-in "~zuv\\"
+  // walks what was installed there, never the build tree's neighbours or a user's home.
   std::optional<std::string> host_temp = environment_.get("TMPDIR");
   std::string temp_default = host_temp && !host_temp->empty() ? *host_temp : kHostTempDefault;
   kinds_.clear();
   kinds_.push_back({"ZUVfiles", "", 0});
   if (with_temp) kinds_.push_back({"temp", temp_default, 0});
   kinds_.push_back({"tempfonts", kFontsDefault, 0});
-  kinds_.push_back({"TeXMF", normalise_path(install_root_ + "../"), 0});
+  kinds_.push_back({"TeXMF", install_root_ + kTexmfBelowPrefix, 0});
 
   read_config_file();
 

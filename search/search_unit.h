@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/environment.h"
+#include "search/dir_listings.h"
 #include "terminal/terminal.h"
 
 namespace zuv {
@@ -43,8 +44,9 @@ class SearchUnit {
 
   // Start-up. program_path is the program's own file; its base name is the program name used
   // in qualified settings. with_temp is false for the document generator, which has no
-  // temporary files and so no "temp" kind. Prints "Directory cache size too small" and throws
-  // ProgramHalt{4} when the search path does not fit the cache.
+  // temporary files and so no "temp" kind. When the search path does not fit the cache, prints
+  // "Directory cache size too small", names the element that filled it on standard error, and
+  // throws ProgramHalt{4}.
   void start(const std::string& program_path, bool with_temp);
 
   // "~" at the front becomes home_prefix, "%" fonts_prefix; other names are unchanged.
@@ -52,8 +54,9 @@ class SearchUnit {
 
   // The host path of an existing file for the name, or "?" when there is none. A name with a
   // directory is looked for there only; otherwise in each cached directory in order, the full
-  // name first, then the two 8-character forms of a long base name.
-  std::string find_input_file(std::string_view name) const;
+  // name first, then the two 8-character forms of a long base name. Each directory is read
+  // once per run; later probes look the name up in that listing.
+  std::string find_input_file(std::string_view name);
 
   // Fixes output_dir: parameter number base + number when the command line has more than base
   // parameters, else the answer to the question "Output path [.\]: ".
@@ -80,6 +83,8 @@ class SearchUnit {
   // directory), as written in the cache.
   std::vector<std::string> search_directories() const;
   size_t dir_cache_fill() const { return cache_fill_; }
+  // How many directories the run has read from the host.
+  size_t directories_read() const { return listings_.directories_read(); }
 
  private:
   Terminal& terminal_;
@@ -94,11 +99,13 @@ class SearchUnit {
   // Directory cache: each entry a two-byte length (low byte first) and the directory's text.
   std::vector<uint8_t> cache_;
   size_t cache_fill_ = 0;
+  DirListings listings_;
 
   // Implemented in the files of search/ named after them.
   void read_config_file();
   void parse_config_line(std::string_view line);
   void build_dir_cache();
+  [[noreturn]] void cache_too_small(const std::string& element);
   friend class SearchUnitTestAccess;
 };
 

@@ -2,9 +2,12 @@
 #include "platform/host_path.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,28 +56,51 @@ TEST(HostPathTest, NameFits) {
   EXPECT_FALSE(host_name_fits(std::string(1024, '/')));
 }
 
-TEST(HostPathTest, ListDirectorySortedWithKinds) {
+TEST(HostPathTest, ReadDirectoryKeepsFilesAndSortedDirectories) {
   ScratchDir scratch;
   scratch.write_file("b.txt");
   scratch.write_file("A.txt");
+  scratch.write_file(".hidden");
   scratch.make_dir("dir");
+  scratch.make_dir("Dir2");
+  scratch.make_dir(".git");
   std::filesystem::create_symlink("b.txt", scratch.path() + "link");
   std::filesystem::create_symlink("dir", scratch.path() + "dirlink");
   std::filesystem::create_symlink("nowhere", scratch.path() + "dangling");
-  std::vector<std::string> listed;
-  for (const DirEntry& e : list_directory(scratch.path())) {
-    listed.push_back(e.name + (e.is_directory ? "/" : "") + (e.is_file ? "=" : ""));
-  }
-  EXPECT_EQ(listed, (std::vector<std::string>{"A.txt=", "b.txt=", "dangling", "dir/", "dirlink/",
-                                              "link="}));
-  EXPECT_EQ(list_directory("").size(), listed.size());  // "" is the current directory
-  EXPECT_TRUE(list_directory(scratch.path() + "missing").empty());
+  ASSERT_EQ(mkfifo((scratch.path() + "fifo").c_str(), 0600), 0);
+  DirListing listing = read_directory(scratch.path());
+  EXPECT_TRUE(listing.readable);
+  std::vector<std::string> files = listing.files;
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{".hidden", "A.txt", "b.txt", "link"}));
+  EXPECT_EQ(listing.directories, (std::vector<std::string>{".git", "Dir2", "dir", "dirlink"}));
+  DirListing current = read_directory("");  // "" is the current directory
+  EXPECT_EQ(current.directories, listing.directories);
+  EXPECT_EQ(current.files.size(), listing.files.size());
+  DirListing missing = read_directory(scratch.path() + "missing");
+  EXPECT_FALSE(missing.readable);
+  EXPECT_TRUE(missing.files.empty() && missing.directories.empty());
   EXPECT_TRUE(is_regular_file(scratch.path() + "link"));
   EXPECT_FALSE(is_regular_file(scratch.path() + "dir"));
   EXPECT_TRUE(is_directory(scratch.path() + "dirlink"));
   EXPECT_TRUE(is_directory(""));
   EXPECT_TRUE(same_file(scratch.path() + "link", "b.txt"));
   EXPECT_FALSE(same_file("A.txt", "b.txt"));
+}
+
+TEST(HostPathTest, DirectoryIdentityIsTheSameUnderEveryName) {
+  ScratchDir scratch;
+  scratch.make_dir("dir/sub");
+  scratch.write_file("file");
+  std::filesystem::create_symlink("dir", scratch.path() + "dirlink");
+  std::optional<DirIdentity> dir = directory_identity(scratch.path() + "dir");
+  ASSERT_TRUE(dir.has_value());
+  EXPECT_EQ(directory_identity(scratch.path() + "dirlink/"), dir);
+  EXPECT_EQ(directory_identity(scratch.path() + "dir/sub/.."), dir);
+  EXPECT_NE(directory_identity(scratch.path() + "dir/sub"), dir);
+  EXPECT_EQ(directory_identity(""), directory_identity(scratch.path()));
+  EXPECT_FALSE(directory_identity(scratch.path() + "file").has_value());
+  EXPECT_FALSE(directory_identity(scratch.path() + "missing").has_value());
 }
 
 TEST(HostPathTest, UniqueFilesAndRemoval) {

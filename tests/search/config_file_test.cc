@@ -70,7 +70,7 @@ TEST_F(ConfigFileTest, TexmfcnfDirectoryComesBeforeTheInstallationDirectory) {
 }
 
 TEST_F(ConfigFileTest, NoConfigurationFileLeavesTheDefaults) {
-  scratch_.make_dir("texmf/texmf.cnf");  // a directory is no configuration file
+  scratch_.make_dir("texmf.cnf");  // a directory is no configuration file
   EXPECT_EQ(start().kinds()[0].value, "");
   EXPECT_EQ(unit_->kinds()[0].priority, 0);
   EXPECT_EQ(console_.output(), "");

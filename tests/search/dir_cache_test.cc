@@ -14,23 +14,23 @@ namespace {
 
 class DirCacheTest : public SearchUnitTest {
  protected:
-  // Expected cache entries: "" stays the current directory, others are below the root.
+  // Expected cache entries: "" stays the current directory, others are test paths.
   std::vector<std::string> below_root(const std::vector<std::string>& dirs) const {
-    std::vector<std::string> full;
-    for (const std::string& dir : dirs) full.push_back(dir.empty() ? "" : root_ + dir);
-    return full;
+    std::vector<std::string> paths;
+    for (const std::string& dir : dirs) paths.push_back(dir.empty() ? "" : full(dir));
+    return paths;
   }
 };
 
 TEST_F(DirCacheTest, BuiltInPathIsTheCurrentDirectoryThenTheZuvTree) {
-  for (const char* dir : {"zuv/b/deep", "zuv/a", "zuv/.hidden/x", "other"}) scratch_.make_dir(dir);
-  scratch_.write_file("zuv/file");
+  for (const char* dir : {"zuv/b/deep", "zuv/a", "zuv/.hidden/x", "other"}) make_dir(dir);
+  write_file("zuv/file");
   EXPECT_EQ(start().search_directories(),
             below_root({"", "zuv/", "zuv/a/", "zuv/b/", "zuv/b/deep/"}));
 }
 
 TEST_F(DirCacheTest, EmptyElementsFallThroughTheChain) {
-  for (const char* dir : {"work/d/src", "work/e", "cfg", "zuv"}) scratch_.make_dir(dir);
+  for (const char* dir : {"work/d/src", "work/e", "cfg", "zuv"}) make_dir(dir);
   struct Case {
     std::optional<std::string> plain;      // "ZUVfiles"
     std::optional<std::string> qualified;  // "ZUVfiles.zuvmerge"
@@ -62,12 +62,12 @@ TEST_F(DirCacheTest, EmptyElementsFallThroughTheChain) {
 }
 
 TEST_F(DirCacheTest, ComponentsMatchDirectories) {
-  for (const char* dir :
-       {"work/src", "work/src2", "work/Srcx", "work/source", "work/.src3", "work/d/Src/lib",
-        "work/tree/a/lib", "work/tree/a/x", "work/tree/b", "work/tree/lib", "work/tree/.git/lib"}) {
-    scratch_.make_dir(dir);
+  for (const char* dir : {"work/src", "work/src2", "work/Srcx", "work/source", "work/.src3",
+                          "work/d/Src/lib", "work/tree/a/lib", "work/tree/a/x", "work/tree/b",
+                          "work/tree/lib", "work/tree/.git/lib", "zuv/src"}) {
+    make_dir(dir);
   }
-  scratch_.write_file("work/srcfile");
+  write_file("work/srcfile");
   struct Case {
     std::string element;
     std::vector<std::string> dirs;
@@ -83,7 +83,7 @@ TEST_F(DirCacheTest, ComponentsMatchDirectories) {
              "work/tree/lib/"}},
            {"tree\\\\lib", {"work/tree/lib/", "work/tree/a/lib/"}},
            {"tree/a/../b/./", {"work/tree/b/"}},
-           {"~work\\src", {"work/src/"}},
+           {"~zuv\\src", {"zuv/src/"}},
            {".", {""}},
            {".\\", {""}},
            {"./src/..", {"work/"}},
@@ -94,16 +94,16 @@ TEST_F(DirCacheTest, ComponentsMatchDirectories) {
 }
 
 TEST_F(DirCacheTest, ElementsNamingNothingContributeSilently) {
-  scratch_.make_dir("zuv");
-  scratch_.write_file("work/file");
+  make_dir("zuv");
+  write_file("work/file");
   env_.set("ZUVfiles", "nosuch;nosuch/*;file;~nothere\\\\;" + std::string(256, 'n') + ";");
   EXPECT_EQ(start().search_directories(), below_root({"", "zuv/"}));
   EXPECT_EQ(console_.output(), "");
 }
 
 TEST_F(DirCacheTest, RepeatedDirectoriesKeepTheirFirstPlace) {
-  scratch_.make_dir("work/d/src");
-  scratch_.make_dir("zuv");
+  make_dir("work/d/src");
+  make_dir("zuv");
   env_.set("ZUVfiles", "d/src;./d/src/;" + root_ + "work/d/src;.;d\\src;");
   EXPECT_EQ(start().search_directories(), below_root({"work/d/src/", "", "zuv/"}));
 }
@@ -114,7 +114,7 @@ TEST_F(DirCacheTest, EntriesHaveTwoByteLengthsAndTooLongDirectoriesAreDropped) {
   std::vector<std::string> expected{dir + "/"};
   for (char c : std::string("abcde")) {
     dir += "/" + std::string(200, c);
-    scratch_.make_dir(dir);
+    make_dir(dir);
     if (root_.size() + dir.size() + 1 <= 1023) expected.push_back(dir + "/");
   }
   ASSERT_GT(expected.size(), 2u);  // at least one entry longer than 255 characters
@@ -127,9 +127,9 @@ TEST_F(DirCacheTest, EntriesHaveTwoByteLengthsAndTooLongDirectoriesAreDropped) {
   EXPECT_EQ(unit.dir_cache_fill(), fill);
 }
 
-TEST_F(DirCacheTest, OverflowStopsWithExitCodeFour) {
+TEST_F(DirCacheTest, OverflowStopsWithExitCodeFourAndNamesTheElement) {
   for (int i = 0; i < 200; ++i) {
-    scratch_.make_dir("zuv/" + std::to_string(1000 + i) + std::string(96, 'x'));
+    make_dir("zuv/" + std::to_string(1000 + i) + std::string(96, 'x'));
   }
   terminal_.print("text on the line");
   try {
@@ -139,6 +139,27 @@ TEST_F(DirCacheTest, OverflowStopsWithExitCodeFour) {
     EXPECT_EQ(halt.exit_code, 4);
   }
   EXPECT_EQ(console_.output(), "text on the line\nDirectory cache size too small\n");
+  EXPECT_EQ(console_.errors(), "The search path element \"~zuv\\\\\" (" + texmf_ +
+                                   "zuv//) names more directories than the cache holds; the "
+                                   "variable ZUVfiles chooses the search path (for example "
+                                   "ZUVfiles=.)\n");
+}
+
+TEST_F(DirCacheTest, OverflowStopsTheWalkAtOnce) {
+  // 60 directories of about 240 characters with a subdirectory each: the cache is full after
+  // about 35 of them.
+  for (int i = 0; i < 60; ++i)
+    make_dir("work/big/" + std::to_string(100 + i) + std::string(200, 'x') + "/a");
+  env_.set("ZUVfiles", "big//");
+  EXPECT_THROW(start(), ProgramHalt);
+  EXPECT_EQ(console_.errors(),
+            "The search path element \"big//\" names more directories than the cache holds; the "
+            "variable ZUVfiles chooses the search path (for example ZUVfiles=.)\n");
+  // Every directory the walk read went into the cache; none was read after it was full.
+  size_t cached = unit_->search_directories().size();
+  EXPECT_GT(cached, 20u);
+  EXPECT_LT(cached, 100u);
+  EXPECT_EQ(unit_->directories_read(), cached);
 }
 
 }  // namespace

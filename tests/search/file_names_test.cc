@@ -45,9 +45,9 @@ TEST_F(ExpandPrefixTest, TildeAndPercentAtTheFrontOnly) {
   struct Case {
     std::string name, expanded;
   };
-  for (const Case& c : std::vector<Case>{{"~zuv\\a.zuv", root_ + "zuv\\a.zuv"},
+  for (const Case& c : std::vector<Case>{{"~zuv\\a.zuv", texmf_ + "zuv\\a.zuv"},
                                          {"%x", "f:\\fonts/x"},
-                                         {"~", root_},
+                                         {"~", texmf_},
                                          {"a~b%c", "a~b%c"},
                                          {"", ""}}) {
     EXPECT_EQ(unit.expand_prefix(c.name), c.expanded) << c.name;

@@ -20,19 +20,19 @@ struct FindCase {
 class FindFileTest : public SearchUnitTest {
  protected:
   // Runs each case in a fresh tree under the built-in search path: the current directory
-  // ROOT/work, then ROOT/zuv and its subdirectories.
+  // ROOT/work, then the built-in tree zuv/ and its subdirectories.
   void check(const std::vector<FindCase>& cases) {
     for (const FindCase& c : cases) {
       std::filesystem::remove_all(root_ + "work");
-      std::filesystem::remove_all(root_ + "zuv");
-      std::filesystem::current_path(scratch_.make_dir("work"));
-      scratch_.make_dir("zuv");
-      for (const std::string& file : c.files) scratch_.write_file(file);
+      std::filesystem::remove_all(full("zuv"));
+      std::filesystem::current_path(make_dir("work"));
+      make_dir("zuv");
+      for (const std::string& file : c.files) write_file(file);
       std::string expected = c.found;
       if (expected.rfind("work/", 0) == 0) {
         expected = expected.substr(5);
       } else if (expected != "?") {
-        expected = root_ + expected;
+        expected = full(expected);
       }
       EXPECT_EQ(start().find_input_file(c.name), expected) << c.name;
     }
@@ -89,21 +89,53 @@ TEST_F(FindFileTest, LongNamesAreAlsoTriedInTheirShortForms) {
 }
 
 TEST_F(FindFileTest, SymbolicLinkToAFileCounts) {
-  scratch_.write_file("target.zuv");
-  scratch_.make_dir("zuv");
-  scratch_.make_dir("zuv/dirlink.target");
-  std::filesystem::create_symlink(root_ + "target.zuv", root_ + "zuv/link.zuv");
-  std::filesystem::create_symlink(root_ + "zuv/dirlink.target", root_ + "zuv/dir.zuv");
+  write_file("target.zuv");
+  make_dir("zuv");
+  make_dir("zuv/dirlink.target");
+  std::filesystem::create_symlink(root_ + "target.zuv", full("zuv/link.zuv"));
+  std::filesystem::create_symlink(full("zuv/dirlink.target"), full("zuv/dir.zuv"));
   SearchUnit& unit = start();
-  EXPECT_EQ(unit.find_input_file("link.zuv"), root_ + "zuv/link.zuv");
+  EXPECT_EQ(unit.find_input_file("link.zuv"), full("zuv/link.zuv"));
   EXPECT_EQ(unit.find_input_file("dir.zuv"), "?");
+}
+
+TEST_F(FindFileTest, EachDirectoryIsReadOnceAndProbesUseItsListing) {
+  for (const char* file : {"zuv/a/one.zuv", "zuv/b/Two.zuv", "work/sub/three.zuv"}) {
+    write_file(file);
+  }
+  std::filesystem::create_symlink(full("zuv/a"), full("zuv/b/alias"));
+  SearchUnit& unit = start();
+  // The walk read zuv/, zuv/a/ and zuv/b/; zuv/b/alias/ is zuv/a/ under another name.
+  EXPECT_EQ(unit.search_directories(),
+            (std::vector<std::string>{"", full("zuv/"), full("zuv/a/"), full("zuv/b/"),
+                                      full("zuv/b/alias/")}));
+  EXPECT_EQ(unit.directories_read(), 3u);
+  struct Case {
+    std::string name, found;
+  };
+  for (const Case& c : std::vector<Case>{{"one.zuv", full("zuv/a/one.zuv")},
+                                         {"two.zuv", full("zuv/b/Two.zuv")},
+                                         {"TWO.ZUV", full("zuv/b/Two.zuv")},
+                                         {"none.zuv", "?"},
+                                         {"longername.zuv", "?"},
+                                         {"sub/three.zuv", "sub/three.zuv"},
+                                         {"./sub/THREE.zuv", "./sub/three.zuv"},
+                                         {"sub/none.zuv", "?"}}) {
+    EXPECT_EQ(unit.find_input_file(c.name), c.found) << c.name;
+  }
+  // The current directory and work/sub/ (under two names) were read once each.
+  EXPECT_EQ(unit.directories_read(), 5u);
+  // A file made after its directory was read is not seen by this run.
+  write_file("zuv/a/later.zuv");
+  EXPECT_EQ(unit.find_input_file("later.zuv"), "?");
+  EXPECT_EQ(unit.directories_read(), 5u);
 }
 
 TEST_F(FindFileTest, NamesTooLongForTheHostAreNotFound) {
   std::string component(255, 'c');
-  scratch_.write_file("zuv/" + component);
+  write_file("zuv/" + component);
   SearchUnit& unit = start();
-  EXPECT_EQ(unit.find_input_file(component), root_ + "zuv/" + component);
+  EXPECT_EQ(unit.find_input_file(component), full("zuv/" + component));
   EXPECT_EQ(unit.find_input_file(component + "c"), "?");
   EXPECT_EQ(unit.find_input_file(std::string(1024, 'x')), "?");
 }

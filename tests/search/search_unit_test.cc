@@ -21,7 +21,7 @@ TEST_F(StartTest, ProgramNameIsTheBaseNameUpToItsFirstDotCutToEight) {
                                          {"zuvbuild.x.y", "zuvbuild"},
                                          {"zuvbuilder", "zuvbuild"}}) {
     EXPECT_EQ(start(c.file).program_name(), c.name) << c.file;
-    EXPECT_EQ(unit_->install_root(), root_ + "texmf/");
+    EXPECT_EQ(unit_->install_root(), root_);
   }
 }
 
@@ -35,8 +35,8 @@ TEST_F(StartTest, DefaultsWithoutConfigurationOrVariables) {
   EXPECT_EQ(kinds, (std::vector<std::pair<std::string, std::string>>{{"ZUVfiles", ""},
                                                                      {"temp", root_ + "tmp"},
                                                                      {"tempfonts", "c:\\tmpfonts"},
-                                                                     {"TeXMF", root_}}));
-  EXPECT_EQ(unit.home_prefix(), root_);
+                                                                     {"TeXMF", texmf_}}));
+  EXPECT_EQ(unit.home_prefix(), texmf_);
   EXPECT_EQ(unit.fonts_prefix(), "c:\\tmpfonts/");
   EXPECT_EQ(unit.temp_dir(), root_ + "tmp/");
   EXPECT_EQ(console_.output(), "");
