@@ -11,7 +11,7 @@
 namespace zuv::docgen {
 
 const ProgramFrame kPressFrame{"This is ZUVPRESS, Version 4.4/p3.1/Kal-VN 2.2",
-                               "Usage:  ZUVPRESS [@w <pch> [<out>]]", false};
+                               "Usage:  ZUVPRESS [@w <pch> [<out>]]", false, kPressSummary};
 
 void generate_document(DocumentGenerator& g) {
   FrontEnd& fe = g.front_end;

@@ -12,6 +12,8 @@ namespace zuv::docgen {
 class DocumentGenerator;
 
 extern const ProgramFrame kPressFrame;
+// The lines "--help" prints after the usage line.
+extern const char kPressSummary[];
 
 // A run from the mode line up to and including "Done."; the banner has been printed. The
 // statistics and the judgement are left to end_of_run.

@@ -16,6 +16,7 @@ int run_program(const ProgramFrame& frame, Console& console, const Environment& 
       if (p == "-h" || p == "--help" || p == "-?") {
         terminal.print(frame.usage);
         terminal.end_line();
+        terminal.print(frame.summary);
         console.flush();
         return 0;
       }

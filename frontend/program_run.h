@@ -14,9 +14,10 @@
 namespace zuv {
 
 struct ProgramFrame {
-  std::string banner;  // "This is ZUVMERGE, Version 3.1/Kal-VN 2.2"
-  std::string usage;   // "Usage:  ZUVMERGE [@{u|m|i} <pch> [<out>]]"
-  bool with_temp;      // the program makes temporary files
+  std::string banner;   // "This is ZUVMERGE, Version 3.1/Kal-VN 2.2"
+  std::string usage;    // "Usage:  ZUVMERGE [@{u|m|i} <pch> [<out>]]"
+  bool with_temp;       // the program makes temporary files
+  std::string summary;  // what --help prints after the usage line, each line ended
 };
 
 // Runs the driver, which returns the run's exit code. A ProgramHalt gives its own code; a

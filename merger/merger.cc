@@ -8,7 +8,7 @@
 namespace zuv {
 
 const ProgramFrame kMergerFrame{"This is ZUVMERGE, Version 3.1/Kal-VN 2.2",
-                                "Usage:  ZUVMERGE [@{u|m|i} <pch> [<out>]]", true};
+                                "Usage:  ZUVMERGE [@{u|m|i} <pch> [<out>]]", true, kMergerSummary};
 
 namespace {
 

@@ -13,6 +13,8 @@
 namespace zuv {
 
 extern const ProgramFrame kMergerFrame;
+// The lines "--help" prints after the usage line.
+extern const char kMergerSummary[];
 
 class Merger : public FrontEndHooks {
  public:

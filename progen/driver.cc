@@ -16,7 +16,7 @@
 namespace zuv::progen {
 
 const ProgramFrame kBuildFrame{"This is ZUVBUILD-TP, Version 4.4/p3.1/Kal-VN 2.2",
-                               "Usage:  ZUVBUILD [@t <pch> [<out>]]", true};
+                               "Usage:  ZUVBUILD [@t <pch> [<out>]]", true, kBuildSummary};
 
 void generate_program(ProgramGenerator& g) {
   FrontEnd& fe = g.front_end;

@@ -12,6 +12,8 @@ namespace zuv::progen {
 class ProgramGenerator;
 
 extern const ProgramFrame kBuildFrame;
+// The lines "--help" prints after the usage line.
+extern const char kBuildSummary[];
 
 // A run up to and including "Done.": the statistics and the judgement are left to end_of_run.
 void generate_program(ProgramGenerator& g);
