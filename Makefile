@@ -1,8 +1,10 @@
-# Thin wrapper over CMake: `make demo` and `make test` are the two entry points.
+# Thin wrapper over CMake: `make demo`, `make test` and `make install` are the entry points.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all build test demo clean format
+.PHONY: all build programs test demo install clean format
 
 all: build
 
@@ -12,11 +14,20 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The three programs alone, without the tests.
+programs: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zuvmerge zuvbuild zuvpress
+
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-demo: build
+demo: programs
 	sh examples/demo.sh $(BUILD)
+
+# The programs into $(DESTDIR)$(PREFIX)/bin, the manual pages into
+# $(DESTDIR)$(PREFIX)/share/man/man1.
+install: programs
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 format:
 	clang-format -i $$(git ls-files '*.cc' '*.h')
