@@ -3,13 +3,15 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 DESTDIR ?=
+# Extra arguments for the first configuration of $(BUILD), such as -DCMAKE_BUILD_TYPE=Debug.
+CMAKE_ARGS ?=
 
 .PHONY: all build programs test demo install clean format
 
 all: build
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
 
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
