@@ -2,7 +2,8 @@
 # A newcomer's first steps: the repository cloned into a folder named `zuv` (the name that used
 # to make the programs walk their own checkout), then `make demo` there, in a fresh build. The
 # clone holds the committed state of the source directory's HEAD; changes not yet committed are
-# not in it. The build is a Debug one with two jobs, which compiles faster than the default.
+# not in it. The build has two jobs and the build type None (no optimisation, no debugging
+# information), which compiles faster than the default.
 #
 #   clone_demo.sh SOURCE-DIR
 # Exit status 77 (skipped) when git is missing or the source directory is no git checkout.
@@ -19,7 +20,7 @@ git -C "$tmp/zuv" checkout -q "$head" || fail "git checkout $head"
 cd "$tmp/zuv"
 # Nothing of the programs' settings comes from the caller's environment.
 if ! env -u ZUVfiles -u TeXMF -u TeXMFcnf -u temp -u tempfonts \
-  make demo JOBS=2 CMAKE_ARGS=-DCMAKE_BUILD_TYPE=Debug >"$tmp/demo.log" 2>&1; then
+  make demo JOBS=2 CMAKE_ARGS=-DCMAKE_BUILD_TYPE=None >"$tmp/demo.log" 2>&1; then
   tail -40 "$tmp/demo.log"
   fail "make demo in a clone named zuv"
 fi
