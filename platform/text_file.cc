@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,7 +22,21 @@ constexpr size_t kReadSize = 65536;
 
 bool TextInput::open(const std::string& host_path) {
   close();
-  file_ = std::fopen(host_path.c_str(), "rb");
+  // Opened without waiting, so that a FIFO without a writer cannot stop the run; only a regular
+  // file is then kept, and it is read in the ordinary blocking way.
+  int fd = ::open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  if (fd >= 0) {
+    file_ = ::fdopen(fd, "rb");
+    if (file_ == nullptr) ::close(fd);
+  }
   ended_ = file_ == nullptr;
   buffer_ = {};
   pos_ = 0;
@@ -101,15 +116,38 @@ void TextInput::close() {
 }
 
 TextOutput::~TextOutput() {
-  if (fd_ >= 0) ::close(fd_);
+  discard();
 }
 
 bool TextOutput::open(const std::string& host_path, const std::string& display_name) {
   if (fd_ >= 0) ::close(fd_);
   buffer_.clear();
+  host_path_ = host_path;
   name_ = display_name;
-  fd_ = ::open(host_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Without O_NONBLOCK a FIFO that nobody reads would hold the run at the open for ever; with
+  // it such a FIFO fails to open (ENXIO), and a FIFO with a reader is then written with
+  // ordinary blocking writes.
+  fd_ = ::open(host_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd_ >= 0 && ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
   return fd_ >= 0;
+}
+
+void TextOutput::discard() {
+  if (fd_ < 0) return;
+  // Removed only when the name still leads to the very regular file that was written: never a
+  // device or FIFO, never a link the user made, never a file that replaced ours meanwhile.
+  struct stat opened, named;
+  if (::fstat(fd_, &opened) == 0 && S_ISREG(opened.st_mode) &&
+      ::lstat(host_path_.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+      opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+    ::unlink(host_path_.c_str());
+  }
+  ::close(fd_);
+  fd_ = -1;
+  buffer_.clear();
 }
 
 void TextOutput::write(std::string_view text) {
@@ -146,8 +184,7 @@ void TextOutput::close() {
   try {
     flush();
   } catch (...) {
-    ::close(fd_);
-    fd_ = -1;
+    discard();
     throw;
   }
   ::close(fd_);

@@ -17,7 +17,9 @@ class TextInput {
   TextInput& operator=(const TextInput&) = delete;
   ~TextInput() { close(); }
 
-  // Opens an existing file (a host path) for reading; false when it cannot be opened.
+  // Opens an existing regular file (a host path) for reading; false when it cannot be opened
+  // or is something else (a directory, a FIFO, a device), which could never be read as text or
+  // would wait for a writer forever.
   bool open(const std::string& host_path);
   bool is_open() const { return file_ != nullptr; }
   // True when no further line can be read (also when the file is not open).
@@ -44,6 +46,10 @@ class TextInput {
   std::string collected_;
 };
 
+// An output file. A file that is still open when it is destroyed, or whose closing write fails,
+// was never finished: the run stopped on a failed write or a stop of the file search unit. Such a
+// file is removed, so that a run that did not end leaves no cut output behind. Only the regular
+// file that was opened is removed; a device, a FIFO or a symbolic link at the name stays.
 class TextOutput {
  public:
   TextOutput() = default;
@@ -51,7 +57,8 @@ class TextOutput {
   TextOutput& operator=(const TextOutput&) = delete;
   ~TextOutput();
 
-  // Creates (or empties) the file. display_name is how failures name it.
+  // Creates (or empties) the file. display_name is how failures name it. A FIFO that nobody
+  // reads does not open (instead of waiting for a reader forever).
   bool open(const std::string& host_path, const std::string& display_name);
   bool is_open() const { return fd_ >= 0; }
   // Appends text and a line end; a failed write throws WriteFailure.
@@ -60,11 +67,15 @@ class TextOutput {
   void write(std::string_view text);
   // Writes out what is buffered; a failed write throws WriteFailure.
   void flush();
-  // Flushes and closes; a failed write throws WriteFailure, a failed close is ignored.
+  // Flushes and closes; a failed write removes the file and throws WriteFailure, a failed
+  // close is ignored.
   void close();
+  // Closes the file unfinished: what is buffered is dropped and the file is removed.
+  void discard();
 
  private:
   int fd_ = -1;
+  std::string host_path_;
   std::string name_;
   std::string buffer_;
 };

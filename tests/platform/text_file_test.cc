@@ -2,8 +2,12 @@
 // writes.
 #include "platform/text_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -108,6 +112,24 @@ TEST(TextInputTest, MissingFileDoesNotOpen) {
   EXPECT_TRUE(input.at_end());
 }
 
+// Something that is not a regular file is never read as text, and opening it never waits (a
+// FIFO without a writer would hold the run for ever).
+TEST(TextInputTest, OnlyARegularFileOpens) {
+  ScratchDir scratch;
+  const std::string fifo = scratch.path() + "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string dir = scratch.make_dir("dir");
+  for (const std::string& path : {fifo, dir, std::string("/dev/null")}) {
+    TextInput input;
+    EXPECT_FALSE(input.open(path)) << path;
+    EXPECT_FALSE(input.is_open()) << path;
+    EXPECT_TRUE(input.at_end()) << path;
+  }
+  symlink("in.txt", (scratch.path() + "link").c_str());
+  scratch.write_file("in.txt", "a\n");
+  EXPECT_EQ(read_lines(scratch.path() + "link"), std::vector<std::string>{"a"});
+}
+
 TEST(TextOutputTest, WritesLinesEndingInLineFeed) {
   ScratchDir scratch;
   TextOutput output;
@@ -135,6 +157,65 @@ TEST(TextOutputTest, FailedWriteThrows) {
     EXPECT_EQ(failure.reason, "No space left on device");
   }
   EXPECT_FALSE(output.is_open());
+}
+
+// A file that was not closed in the ordinary way is a cut one: it is removed. What the name
+// leads to when it is not the regular file that was written (a device, a link) stays.
+TEST(TextOutputTest, UnfinishedFileIsRemoved) {
+  namespace fs = std::filesystem;
+  ScratchDir scratch;
+  const std::string done = scratch.path() + "done.txt";
+  const std::string cut = scratch.path() + "cut.txt";
+  {
+    TextOutput finished;
+    ASSERT_TRUE(finished.open(done, "done.txt"));
+    finished.write_line("all");
+    finished.close();
+    TextOutput unfinished;
+    ASSERT_TRUE(unfinished.open(cut, "cut.txt"));
+    unfinished.write_line(std::string(5000, 'c'));  // partly written already
+  }
+  EXPECT_TRUE(fs::exists(done));
+  EXPECT_FALSE(fs::exists(cut));
+
+  const std::string link = scratch.path() + "full.txt";
+  ASSERT_EQ(symlink("/dev/full", link.c_str()), 0);
+  {
+    TextOutput output;
+    ASSERT_TRUE(output.open(link, "full.txt"));
+    output.write_line("line");
+    EXPECT_THROW(output.close(), WriteFailure);
+    TextOutput still_open;
+    ASSERT_TRUE(still_open.open(link, "full.txt"));
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+
+  // A file that took the name meanwhile is not the one that was written.
+  {
+    TextOutput output;
+    ASSERT_TRUE(output.open(cut, "cut.txt"));
+    fs::remove(cut);
+    scratch.write_file("cut.txt", "other");
+  }
+  EXPECT_TRUE(fs::exists(cut));
+}
+
+// A FIFO that nobody reads does not open; one with a reader is written like a file.
+TEST(TextOutputTest, FifoOpensOnlyWithAReader) {
+  ScratchDir scratch;
+  const std::string fifo = scratch.path() + "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  TextOutput output;
+  EXPECT_FALSE(output.open(fifo, "fifo"));
+  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(output.open(fifo, "fifo"));
+  output.write_line("through");
+  output.close();
+  char bytes[16] = {};
+  EXPECT_EQ(::read(reader, bytes, sizeof bytes), 8);
+  EXPECT_EQ(std::string(bytes), "through\n");
+  ::close(reader);
 }
 
 }  // namespace
