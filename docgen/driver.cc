@@ -26,6 +26,8 @@ void generate_document(DocumentGenerator& g) {
   g.terminal.start_line();
   g.terminal.print("Writing the index...");
   write_phase_three(g);
+  // "Done." is said only of output that went out: a failed write stops the run before it.
+  g.flush_output_files();
   g.terminal.print("Done.");
 }
 

@@ -77,6 +77,8 @@ void Merger::merge_run() {
   zuv_file_.write_line("% This ZUV file was produced by the ZUVMERGE processor");
   while (!fe.input_done) copy_module();
   if (change_entry_open_) close_synch_entry();
+  // "Done" is said only of output that went out: a failed write stops the run before it.
+  flush_output_files();
 
   terminal_.start_line();
   std::string done = "Done, " + count_of_lines(zuv_lines_) + " of ZUV output";

@@ -45,7 +45,7 @@ void StdConsole::flush() {
   bool ok = write_all(1, pending_.data(), pending_.size());
   int err = errno;
   pending_.clear();
-  if (!ok) throw WriteFailure{"standard output", std::strerror(err)};
+  if (!ok) throw WriteFailure{"standard output", std::strerror(err), true};
 }
 
 bool StdConsole::read_line(std::string& line) {

@@ -17,6 +17,7 @@ struct ProgramHalt {
 struct WriteFailure {
   std::string file;
   std::string reason;
+  bool terminal = false;  // the terminal itself failed: nothing more can be shown there
 };
 
 }  // namespace zuv

@@ -55,6 +55,8 @@ void generate_program(ProgramGenerator& g) {
   if (o.brace_depth != 0 && !g.quiet_mode) {
     fe.report_error("! Program ended at brace level " + std::to_string(o.brace_depth));
   }
+  // "Done." is said only of output that went out: a failed write stops the run before it.
+  g.flush_output_files();
   terminal.start_line();
   terminal.print("Done.");
 }

@@ -54,6 +54,9 @@ void ProgramGenerator::flush_output_files() {
 
 void ProgramGenerator::statistics_preamble() {
   finish_pool_file(*this);
+  // The checksum line goes out now, so that a failed write stops the run before the
+  // statistics.
+  if (pool.file.is_open()) pool.file.flush();
 }
 
 void ProgramGenerator::own_statistics() {

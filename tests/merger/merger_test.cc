@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "support/closing_console.h"
+#include "support/hermetic_environment.h"
 #include "support/temp_dir.h"
 
 namespace zuv::testing {
@@ -86,6 +88,31 @@ TEST(Merger, MissingOutputDirectoryStopsBeforeAnyStatistics) {
             "This is ZUVMERGE, Version 3.1/Kal-VN 2.2\n(p.1 prog.pch=prog.zuv:\n"
             "! Unable to open output file " +
                 dir.path() + "nowhere/prog.zuv\n");
+}
+
+// The reader of the terminal goes away while a change is open, its replacement half gathered in
+// the temporary file: the run stops with the one report, and leaves neither the temporary file
+// nor the cut new source and change file.
+TEST(Merger, ClosedTerminalInsideAChangeLeavesNothingBehind) {
+  TempDir dir;
+  dir.write("in/prog.pch", "@w prog\n@c prog\n");
+  dir.write("in/prog.zuv", "@* One.\na\n@* Two.\nb\n");
+  dir.write("in/prog.chg", "@x\na\n@y\nA\n@* Inserted.\nB\n@z\n");
+  std::filesystem::create_directories(dir.path() + "tmp");
+  std::filesystem::create_directories(dir.path() + "out");
+  // The report of "*2" (the module start inside the replacement) is the write that fails.
+  ClosingConsole console("*1");
+  MapEnvironment environment = hermetic_environment(dir.path() + "in/");
+  environment.set("TMPDIR", dir.path() + "tmp/");
+  int code = run_program(kMergerFrame, console, environment, dir.path() + "bin/zuvmerge",
+                         {"@m", "prog", dir.path() + "out/"}, run_merger);
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(console.transcript(),
+            "This is ZUVMERGE, Version 3.1/Kal-VN 2.2\n"
+            "(p.1 prog.pch=prog.zuv+prog.chg:*1"
+            "<stderr>Error writing standard output: Broken pipe\n");
+  EXPECT_TRUE(empty_directory(dir.path() + "tmp"));
+  EXPECT_TRUE(empty_directory(dir.path() + "out"));
 }
 
 }  // namespace
