@@ -1,8 +1,10 @@
 #include "e2e/case_runner.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +154,21 @@ ChildEnd wait_with_timeout(pid_t pid, int timeout_seconds) {
   }
 }
 
+// The user a runner with root rights becomes for a case with unreadable files (root reads
+// everything).
+constexpr uid_t kNobody = 65534;
+
+// Hands the run's folders and files to user nobody.
+void give_to_nobody(const fs::path& root) {
+  std::vector<fs::path> paths{root};
+  for (const auto& entry : fs::recursive_directory_iterator(root)) paths.push_back(entry.path());
+  for (const fs::path& path : paths) {
+    if (lchown(path.c_str(), kNobody, kNobody) != 0) {
+      throw std::runtime_error("cannot hand " + path.string() + " to user nobody");
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> list_case_names(const std::string& cases_dir) {
@@ -206,6 +223,11 @@ CaseFolder load_case(const std::string& cases_dir, const std::string& name) {
     }
   }
   folder.stdout_to_dev_full = fs::exists(dir / "stdout_to_dev_full");
+  folder.stdout_closed = fs::exists(dir / "stdout_closed");
+  if (fs::exists(dir / "fifos")) folder.fifos = split_lines(read_file(dir / "fifos"));
+  if (fs::exists(dir / "unreadable")) {
+    folder.unreadable = split_lines(read_file(dir / "unreadable"));
+  }
   if (fs::is_directory(dir / "in")) folder.in_dir = (dir / "in").string();
   folder.inputs = read_tree(dir / "in");
   folder.expected_stdout = read_file(dir / "expected" / "stdout");
@@ -238,6 +260,17 @@ RunResult run_case(const CaseFolder& folder, const std::string& program_dir, int
     fs::copy(folder.in_dir, run.run_dir,
              fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   }
+
+  for (const std::string& name : folder.fifos) {
+    const fs::path fifo = fs::path(run.run_dir) / name;
+    fs::create_directories(fifo.parent_path());
+    if (mkfifo(fifo.c_str(), 0644) != 0) throw std::runtime_error("cannot make FIFO " + name);
+  }
+  for (const std::string& name : folder.unreadable) {
+    fs::permissions(fs::path(run.run_dir) / name, fs::perms::none);
+  }
+  const bool as_nobody = !folder.unreadable.empty() && geteuid() == 0;
+  if (as_nobody) give_to_nobody(root);
 
   // The environment: PATH, the search unit's fixed points, then the case's own lines.
   std::map<std::string, std::string> env;
@@ -281,7 +314,17 @@ RunResult run_case(const CaseFolder& folder, const std::string& program_dir, int
   const std::string out_name = folder.stdout_to_dev_full ? "/dev/full" : root + "/stdout";
   const std::string err_name = root + "/stderr";
   int in_fd = open(in_name.c_str(), O_RDONLY | O_CLOEXEC);
-  int out_fd = open(out_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int out_fd = -1;
+  if (folder.stdout_closed) {
+    // A pipe whose reading end is gone before the program starts.
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) == 0) {
+      close(ends[0]);
+      out_fd = ends[1];
+    }
+  } else {
+    out_fd = open(out_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  }
   int err_fd = open(err_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (in_fd < 0 || out_fd < 0 || err_fd < 0) {
     run.setup_error = "cannot open the standard streams of the run";
@@ -291,6 +334,10 @@ RunResult run_case(const CaseFolder& folder, const std::string& program_dir, int
     if (pid == 0) {
       // Only async-signal-safe calls from here on.
       if (chdir(run_dir) != 0 || dup2(in_fd, 0) < 0 || dup2(out_fd, 1) < 0 || dup2(err_fd, 2) < 0) {
+        _exit(126);
+      }
+      if (as_nobody &&
+          (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
         _exit(126);
       }
       execve(argv[0], argv.data(), envp.data());
@@ -309,7 +356,15 @@ RunResult run_case(const CaseFolder& folder, const std::string& program_dir, int
     if (fd >= 0) close(fd);
   }
 
-  if (!folder.stdout_to_dev_full) run.stdout_text = read_file(root + "/stdout");
+  // The unreadable files are read back like every other.
+  for (const std::string& name : folder.unreadable) {
+    std::error_code ignored;
+    fs::permissions(fs::path(run.run_dir) / name, fs::perms::owner_read | fs::perms::owner_write,
+                    ignored);
+  }
+  if (!folder.stdout_to_dev_full && !folder.stdout_closed) {
+    run.stdout_text = read_file(root + "/stdout");
+  }
   run.stderr_text = read_file(err_name);
   run.files = read_tree(run.run_dir);
   run.temp_leftovers = read_tree(run.temp_dir);
@@ -364,7 +419,7 @@ std::string compare_run(const CaseFolder& folder, const RunResult& run) {
     report += "Exit code: expected " + std::to_string(folder.expected_exit_code) + ", actual " +
               std::to_string(run.exit_code) + "\n\n";
   }
-  if (!folder.stdout_to_dev_full) {
+  if (!folder.stdout_to_dev_full && !folder.stdout_closed) {
     text_mismatch("Standard output", expand_placeholders(folder.expected_stdout, run),
                   run.stdout_text);
   }

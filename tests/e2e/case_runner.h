@@ -8,7 +8,12 @@
 //   stdin                optional: fed to standard input (without it, standard input is empty)
 //   env                  optional: lines NAME=VALUE added to the run's environment
 //   stdout_to_dev_full   optional flag: standard output goes to /dev/full
+//   stdout_closed        optional flag: standard output is a pipe that nobody reads any more
 //   in/                  files, folders and symbolic links copied into the run directory
+//   fifos                optional: lines naming FIFOs made in the run directory (no one writes
+//                        or reads them)
+//   unreadable           optional: lines naming files of the run directory that the program may
+//                        not read; a runner with root rights runs such a case as user nobody
 //   expected/stdout      the exact standard output
 //   expected/stderr      optional: the exact standard error (default: empty)
 //   expected/exit_code   the exit code
@@ -35,7 +40,10 @@ struct CaseFolder {
   std::string stdin_text;
   std::vector<std::string> env;  // NAME=VALUE
   bool stdout_to_dev_full = false;
-  std::string in_dir;  // the case's in/ folder; empty when the case has none
+  bool stdout_closed = false;
+  std::vector<std::string> fifos;       // relative to the run directory
+  std::vector<std::string> unreadable;  // relative to the run directory
+  std::string in_dir;                   // the case's in/ folder; empty when the case has none
   FileTree inputs;
   std::string expected_stdout;
   std::string expected_stderr;

@@ -1,9 +1,12 @@
 // Runs every case folder below the cases directory as one test; see case_runner.h for the
 // layout of a case.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,34 @@ TEST(Runner, ReportsFilesLeftInTheTemporaryDirectoryAndUnexpectedFiles) {
   EXPECT_NE(report.find("Temporary file left was left behind"), std::string::npos) << report;
   EXPECT_NE(report.find("File new.txt was created but is not expected"), std::string::npos)
       << report;
+}
+
+// A FIFO and an unreadable file are made in the run directory, and the program may not read
+// the unreadable one even when the runner may read everything; the file is read back
+// unchanged afterwards.
+TEST(Runner, MakesFifosAndUnreadableFiles) {
+  std::string in_dir = (std::filesystem::temp_directory_path() / "zuv_in_XXXXXX").string();
+  ASSERT_NE(mkdtemp(in_dir.data()), nullptr);
+  std::ofstream(in_dir + "/secret") << "hidden\n";
+  CaseFolder folder = shell_case(
+      "test -p pipe && echo fifo; cat secret 2>/dev/null || echo unreadable; test -w . && echo ok");
+  folder.in_dir = in_dir;
+  folder.inputs = {{"secret", "hidden\n"}};
+  folder.fifos = {"pipe"};
+  folder.unreadable = {"secret"};
+  folder.expected_stdout = "fifo\nunreadable\nok\n";
+  RunResult run = run_case(folder, "/bin", kTimeoutSeconds);
+  std::filesystem::remove_all(in_dir);
+  EXPECT_EQ(compare_run(folder, run), "");
+  EXPECT_EQ(run.files["secret"], "hidden\n");
+}
+
+// Standard output that nobody reads: the first write fails with EPIPE.
+TEST(Runner, ClosesStandardOutput) {
+  CaseFolder folder = shell_case("trap '' PIPE; echo x 2>/dev/null || echo failed >&2");
+  folder.stdout_closed = true;
+  folder.expected_stderr = "failed\n";
+  EXPECT_EQ(compare_run(folder, run_case(folder, "/bin", kTimeoutSeconds)), "");
 }
 
 }  // namespace
