@@ -1,12 +1,17 @@
-# Thin wrapper over CMake: `make demo`, `make test` and `make install` are the entry points.
+# Thin wrapper over CMake: `make demo`, `make test` and `make install` are the entry points;
+# `make fuzz` runs the fuzz targets (clang) for FUZZ_TIME seconds each, `make fuzz-check` their
+# short pass of FUZZ_RUNS inputs each (the one CI makes).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 DESTDIR ?=
 # Extra arguments for the first configuration of $(BUILD), such as -DCMAKE_BUILD_TYPE=Debug.
 CMAKE_ARGS ?=
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 60
+FUZZ_RUNS ?= 3000
 
-.PHONY: all build programs test demo install clean format
+.PHONY: all build programs test demo install clean format fuzz fuzz-check
 
 all: build
 
@@ -31,8 +36,14 @@ demo: programs
 install: programs
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+fuzz:
+	JOBS=$(JOBS) sh fuzz/run.sh fuzz $(FUZZ_BUILD) $(FUZZ_TIME)
+
+fuzz-check:
+	JOBS=$(JOBS) sh fuzz/run.sh check $(FUZZ_BUILD) $(FUZZ_RUNS)
+
 format:
 	clang-format -i $$(git ls-files '*.cc' '*.h')
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)
