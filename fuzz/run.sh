@@ -24,7 +24,7 @@ command -v clang++ >/dev/null 2>&1 || {
 }
 [ -f "$build/CMakeCache.txt" ] ||
   cmake -S "$top" -B "$build" -DZUV_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DZUV_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=
 for program in $programs; do targets="$targets fuzz_$program"; done
 cmake --build "$build" -j "${JOBS:-2}" --target $targets >/dev/null
