@@ -2,13 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/console.h"
@@ -61,6 +64,22 @@ std::vector<std::string> entries_of(const std::string& dir) {
   return names;
 }
 
+constexpr char kWorkspacePrefix[] = "zuvfuzz.";
+
+// A process that stops on a finding ends at once, without removing its directory. Its name
+// holds its process number, so the next target to start removes it once that process is gone.
+void remove_abandoned_workspaces(const std::string& base) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(base, ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kWorkspacePrefix, 0) != 0) continue;
+    const long pid = std::strtol(name.c_str() + std::strlen(kWorkspacePrefix), nullptr, 10);
+    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+      std::filesystem::remove_all(entry.path(), ignored);
+    }
+  }
+}
+
 // The private directory of this fuzzing process, made at the first run and removed at exit.
 struct Workspace {
   std::string dir;  // ends in "/"
@@ -69,8 +88,10 @@ struct Workspace {
   MapEnvironment environment;
 
   Workspace() {
-    const char* base = std::getenv("ZUV_FUZZ_DIR");
-    std::string pattern = std::string(base != nullptr ? base : "/dev/shm") + "/zuvfuzz.XXXXXX";
+    const char* dir_variable = std::getenv("ZUV_FUZZ_DIR");
+    const std::string base = dir_variable != nullptr ? dir_variable : "/dev/shm";
+    remove_abandoned_workspaces(base);
+    std::string pattern = base + "/" + kWorkspacePrefix + std::to_string(::getpid()) + ".XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) fail("cannot make a directory like " + pattern);
     dir = pattern + "/";
     tmp = dir + "tmp/";
