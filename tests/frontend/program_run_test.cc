@@ -13,7 +13,7 @@
 namespace zuv::testing {
 namespace {
 
-const ProgramFrame kFrame{"This is a frame", "Usage:  FRAME", false};
+const ProgramFrame kFrame{"This is a frame", "Usage:  FRAME", false, "A frame.\n"};
 
 struct FrameRun {
   int code;
