@@ -26,7 +26,7 @@ class DirListings {
   std::deque<DirListing> listings_;  // a deque keeps every listing where it is
   std::unordered_map<std::string, const DirListing*> by_name_;
   std::map<DirIdentity, const DirListing*> by_identity_;
-  const DirListing absent_;
+  const DirListing absent_{};
 };
 
 }  // namespace zuv
