@@ -11,7 +11,8 @@
 namespace zuv::docgen {
 
 const ProgramFrame kPressFrame{"This is ZUVPRESS, Version 4.4/p3.1/Kal-VN 2.2",
-                               "Usage:  ZUVPRESS [@w <pch> [<out>]]", false, kPressSummary};
+                               "Usage:  ZUVPRESS [@w <pch> [<out>]]", false, press_help_summary(),
+                               nullptr};
 
 void generate_document(DocumentGenerator& g) {
   FrontEnd& fe = g.front_end;

@@ -13,7 +13,7 @@ class DocumentGenerator;
 
 extern const ProgramFrame kPressFrame;
 // The lines "--help" prints after the usage line.
-extern const char kPressSummary[];
+std::string press_help_summary();
 
 // A run from the mode line up to and including "Done."; the banner has been printed. The
 // statistics and the judgement are left to end_of_run.

@@ -1,8 +1,11 @@
 #include "docgen/xref_pass.h"
 
+#include <string>
+
 #include "docgen/codes.h"
 #include "docgen/document_generator.h"
 #include "docgen/reserved_words.h"
+#include "terminal/char_maps.h"
 
 namespace zuv::docgen {
 
@@ -112,6 +115,13 @@ void report_section_warning(DocumentGenerator& g, const char* what, int p) {
   print_name(g, p);
   g.terminal.print(">");
   g.front_end.raise_status(1);
+  if (g.search.options.gnu_locations) {
+    std::string text = what;
+    if (p >= 0 && p < g.names.name_count) {
+      for (uint8_t c : g.names.characters(p)) text += static_cast<char>(char_out_map[c]);
+    }
+    g.front_end.echo_warning(text + ">");
+  }
 }
 
 }  // namespace

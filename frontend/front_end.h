@@ -100,6 +100,12 @@ class FrontEnd {
     if (run_status < status) run_status = static_cast<uint8_t>(status);
   }
 
+  // --- The echo of messages on standard error for --gnu-locations (message_echo.cc) ---
+  // A located message, as FILE:LINE: error: TEXT, FILE and LINE being its source place.
+  void echo_error(std::string_view message);
+  // A warning, as FILE: warning: TEXT, FILE being the patch file the run was started with.
+  void echo_warning(std::string_view message);
+
   // --- Start of a run (start_of_run.cc) ---
   void init_front_end();
   // Sets up the input for one reading pass: on the first call the mode line is read and the

@@ -3,6 +3,9 @@
 // that does not care about a point needs.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace zuv {
 
 class FrontEndHooks {
@@ -39,6 +42,14 @@ class FrontEndHooks {
   // A program with a location report of its own prints it here and returns true; false lets
   // the front end print the input location.
   virtual bool print_own_location() { return false; }
+  // A program that knows the source place of what it reports better than the current input
+  // level (ZUVBUILD while it writes: the module being written) sets file and line and returns
+  // true.
+  virtual bool own_source_place(std::string& file, int32_t& line) {
+    (void)file;
+    (void)line;
+    return false;
+  }
   // True when an input-location echo should also show a "|" that stands in the position after
   // the line.
   virtual bool echo_shows_bar() { return false; }

@@ -7,7 +7,9 @@ namespace zuv {
 
 bool FrontEnd::open_input_level(int level) {
   std::string path = search_.find_input_file(file_name_text);
-  return input_stack[level].file.open(path);
+  if (!input_stack[level].file.open(path)) return false;
+  search_.files.note_read(path);
+  return true;
 }
 
 bool FrontEnd::is_open_input(const std::string& host_path) const {

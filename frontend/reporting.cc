@@ -8,6 +8,7 @@ void FrontEnd::report_error(std::string_view message) {
   terminal_.start_line();
   terminal_.print(message);
   print_location();
+  echo_error(message);
 }
 
 void FrontEnd::report_suppressible(std::string_view message) {
@@ -19,6 +20,7 @@ void FrontEnd::warn(std::string_view text) {
   terminal_.start_line();
   terminal_.print(text);
   raise_status(1);
+  echo_warning(text);
 }
 
 void FrontEnd::print_location() {

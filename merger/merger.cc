@@ -8,7 +8,8 @@
 namespace zuv {
 
 const ProgramFrame kMergerFrame{"This is ZUVMERGE, Version 3.1/Kal-VN 2.2",
-                                "Usage:  ZUVMERGE [@{u|m|i} <pch> [<out>]]", true, kMergerSummary};
+                                "Usage:  ZUVMERGE [@{u|m|i} <pch> [<out>]]", true,
+                                merger_help_summary(), nullptr};
 
 namespace {
 
@@ -53,7 +54,8 @@ void Merger::open_output(TextOutput& file, const char* extension) {
   std::string name = output_name(extension);
   front_end_.file_name_text = name;
   const std::string host = to_host_path(name);
-  if (!host_name_fits(host) || !file.open(host, name)) search_.cannot_open_output(name);
+  if (!host_name_fits(host) || !file.open(host, name, search_.files))
+    search_.cannot_open_output(name);
 }
 
 void Merger::merge_run() {

@@ -14,7 +14,7 @@ namespace zuv {
 
 extern const ProgramFrame kMergerFrame;
 // The lines "--help" prints after the usage line.
-extern const char kMergerSummary[];
+std::string merger_help_summary();
 
 class Merger : public FrontEndHooks {
  public:

@@ -122,6 +122,8 @@ TextOutput::~TextOutput() {
 bool TextOutput::open(const std::string& host_path, const std::string& display_name) {
   if (fd_ >= 0) ::close(fd_);
   buffer_.clear();
+  target_path_.clear();
+  run_files_ = nullptr;
   host_path_ = host_path;
   name_ = display_name;
   // Without O_NONBLOCK a FIFO that nobody reads would hold the run at the open for ever; with
@@ -135,7 +137,26 @@ bool TextOutput::open(const std::string& host_path, const std::string& display_n
   return fd_ >= 0;
 }
 
+bool TextOutput::open(const std::string& host_path, const std::string& display_name,
+                      RunFiles& files) {
+  files.note_written(host_path);
+  if (!files.replace_if_changed) return open(host_path, display_name);
+  std::string temp, replaced;
+  bool in_place = false;
+  const int fd = open_replacement(host_path, temp, replaced, in_place);
+  if (in_place) return open(host_path, display_name);
+  if (fd_ >= 0) ::close(fd_);
+  buffer_.clear();
+  fd_ = fd;
+  host_path_ = temp;
+  name_ = display_name;
+  target_path_ = replaced;
+  run_files_ = &files;
+  return fd_ >= 0;
+}
+
 void TextOutput::discard() {
+  target_path_.clear();
   if (fd_ < 0) return;
   // Removed only when the name still leads to the very regular file that was written: never a
   // device or FIFO, never a link the user made, never a file that replaced ours meanwhile.
@@ -189,6 +210,8 @@ void TextOutput::close() {
   }
   ::close(fd_);
   fd_ = -1;
+  if (!target_path_.empty()) run_files_->add_replacement(host_path_, target_path_);
+  target_path_.clear();
 }
 
 }  // namespace zuv

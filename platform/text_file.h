@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/run_files.h"
+
 namespace zuv {
 
 class TextInput {
@@ -60,6 +62,10 @@ class TextOutput {
   // Creates (or empties) the file. display_name is how failures name it. A FIFO that nobody
   // reads does not open (instead of waiting for a reader forever).
   bool open(const std::string& host_path, const std::string& display_name);
+  // An output of the run: opened as above and noted as written in files. When files asks for
+  // it, the lines go to a temporary file beside the old one, handed to files when the output is
+  // closed; the old file stays until the run ends well.
+  bool open(const std::string& host_path, const std::string& display_name, RunFiles& files);
   bool is_open() const { return fd_ >= 0; }
   // Appends text and a line end; a failed write throws WriteFailure.
   void write_line(std::string_view text);
@@ -75,7 +81,10 @@ class TextOutput {
 
  private:
   int fd_ = -1;
-  std::string host_path_;
+  std::string host_path_;  // the file written: the output itself or its temporary file
+  // With a temporary file: the file it is to replace, and the run's files that take it.
+  std::string target_path_;
+  RunFiles* run_files_ = nullptr;
   std::string name_;
   std::string buffer_;
 };

@@ -5,6 +5,7 @@
 #include "platform/host_path.h"
 #include "platform/text_file.h"
 #include "progen/program_generator.h"
+#include "progen/source_map.h"
 
 namespace zuv::progen {
 
@@ -30,6 +31,7 @@ void copy_auto_file(ProgramGenerator& g) {
   std::string line;
   while (lines.read_line(line, kMaxFileLine)) into.write_line(line);
   lines.close();
+  map_waiting_lines_copied(g, f.unit_open() ? f.unit_name : f.main_name);
   remove_auto_file(g);
 }
 

@@ -10,13 +10,15 @@
 #include "progen/output_stack.h"
 #include "progen/pascal_writer.h"
 #include "progen/program_generator.h"
+#include "progen/source_map.h"
 #include "progen/string_pool_file.h"
 #include "progen/turbo_pascal.h"
 
 namespace zuv::progen {
 
 const ProgramFrame kBuildFrame{"This is ZUVBUILD-TP, Version 4.4/p3.1/Kal-VN 2.2",
-                               "Usage:  ZUVBUILD [@t <pch> [<out>]]", true, kBuildSummary};
+                               "Usage:  ZUVBUILD [@t <pch> [<out>]]", true, build_help_summary(),
+                               trace_messages};
 
 void generate_program(ProgramGenerator& g) {
   FrontEnd& fe = g.front_end;
@@ -55,6 +57,7 @@ void generate_program(ProgramGenerator& g) {
   if (o.brace_depth != 0 && !g.quiet_mode) {
     fe.report_error("! Program ended at brace level " + std::to_string(o.brace_depth));
   }
+  write_map_file(g);
   // "Done." is said only of output that went out: a failed write stops the run before it.
   g.flush_output_files();
   terminal.start_line();

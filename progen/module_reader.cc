@@ -55,6 +55,7 @@ void read_module(ProgramGenerator& g) {
   FrontEnd& fe = g.front_end;
   ScannerState& s = g.scanner;
   fe.module_start_met(!g.quiet_mode);
+  note_module_start(g);
   s.pending_token = 0;
 
   // The TeX part and the definitions.

@@ -3,6 +3,7 @@
 #include "platform/host_path.h"
 #include "progen/auto_file.h"
 #include "progen/program_generator.h"
+#include "progen/source_map.h"
 
 namespace zuv::progen {
 
@@ -24,7 +25,10 @@ bool written_now(ProgramGenerator& g, const std::string& host) {
       {&f.unit_file, &f.unit_name},
       {&f.interface_file, &f.interface_name}};
   for (const auto& [file, name] : open_files) {
-    if (file->is_open() && same_file(host, to_host_path(*name))) return true;
+    if (!file->is_open()) continue;
+    // An output that waits in a temporary file may not exist yet under its own name.
+    const std::string written = to_host_path(*name);
+    if (same_file(host, written) || normalise_path(host) == normalise_path(written)) return true;
   }
   return false;
 }
@@ -36,9 +40,10 @@ void open_main_file(ProgramGenerator& g) {
   files.main_name = g.search.output_dir() + g.front_end.job_name + ".pas";
   g.front_end.file_name_text = files.main_name;
   const std::string host = to_host_path(files.main_name);
-  if (!host_name_fits(host) || !files.main_file.open(host, files.main_name)) {
+  if (!host_name_fits(host) || !files.main_file.open(host, files.main_name, g.search.files)) {
     g.search.cannot_open_output(files.main_name);
   }
+  map_file_opened(g, files.main_name);
 }
 
 std::string included_file_base(ProgramGenerator& g, int p) {
@@ -52,9 +57,10 @@ void open_named_output(ProgramGenerator& g, TextOutput& file, std::string& name,
   const std::string host = to_host_path(name);
   // Opening a file that is being written or read would destroy it.
   if (!host_name_fits(host) || written_now(g, host) || g.front_end.is_open_input(host) ||
-      !file.open(host, name)) {
+      !file.open(host, name, g.search.files)) {
     g.search.cannot_open_output(name);
   }
+  map_file_opened(g, name);
 }
 
 void write_output_line(ProgramGenerator& g, std::string_view line) {
@@ -63,16 +69,21 @@ void write_output_line(ProgramGenerator& g, std::string_view line) {
   if (f.to_auto) {
     if (f.auto_file_open) {
       f.auto_file.write_line(line);
+      map_line_waiting(g);
       ++written;
     }
   } else {
     if (f.to_main) {
       TextOutput& file = f.split_open() ? f.split_file : f.unit_open() ? f.unit_file : f.main_file;
       file.write_line(line);
+      map_line_written(g, f.split_open()  ? f.split_name
+                          : f.unit_open() ? f.unit_name
+                                          : f.main_name);
       ++written;
     }
     if (f.to_interface && f.interface_file.is_open()) {
       f.interface_file.write_line(line);
+      map_line_written(g, f.interface_name);
       ++written;
     }
   }

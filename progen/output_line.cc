@@ -17,6 +17,8 @@ void start_output_line(ProgramGenerator& g) {
   o.next_dot = kDotEvery;
   o.next_count = kCountEvery;
   g.output_line_count() = 1;
+  g.source_map.line_module = 0;
+  g.source_map.changes.clear();
 }
 
 void append_char(OutputLine& o, uint8_t c) {
@@ -32,6 +34,7 @@ void flush_line(ProgramGenerator& g) {
   std::string line;
   line.reserve(static_cast<size_t>(o.break_at));
   for (int k = 0; k < o.break_at; ++k) line += static_cast<char>(char_out_map[o.out_line[k]]);
+  take_written_line_modules(g);
   write_output_line(g, line);
 
   const int32_t count = g.output_line_count();

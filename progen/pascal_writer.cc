@@ -7,6 +7,7 @@
 #include "progen/output_pieces.h"
 #include "progen/output_stack.h"
 #include "progen/program_generator.h"
+#include "progen/source_map.h"
 #include "progen/token_codes.h"
 #include "progen/turbo_pascal.h"
 
@@ -145,6 +146,7 @@ void write_verbatim(ProgramGenerator& g) {
 void write_module_mark(ProgramGenerator& g, int32_t v) {
   const bool in_comment = g.output.brace_depth > 0;
   put_piece(g, kPieceChar, in_comment ? '[' : '{');
+  if (v > 0) note_module_mark(g, true);
   if (v > 0) {
     put_value(g, v);
     put_piece(g, kPieceChar, ':');
@@ -153,6 +155,7 @@ void write_module_mark(ProgramGenerator& g, int32_t v) {
     put_value(g, -v);
   }
   put_piece(g, kPieceChar, in_comment ? ']' : '}');
+  if (v < 0) note_module_mark(g, false);
 }
 
 // Acts on token t. Returns true when a token after it has been read and is left in t.

@@ -21,6 +21,7 @@ ProgramGenerator::ProgramGenerator(Terminal& terminal, SearchUnit& search,
                                          word.size());
     look_up_characters(*this, chars, 0, kKindIdentifier);
   }
+  source_map.active = search.options.write_map || search.options.gnu_locations;
 }
 
 ProgramGenerator::~ProgramGenerator() {
@@ -44,6 +45,14 @@ bool ProgramGenerator::print_own_location() {
   terminal.end_line();
   for (int k = 0; k < output.out_len; ++k) terminal.print_char(output.out_line[k]);
   terminal.print("... ");
+  return true;
+}
+
+// Outside phase one a message is about the code being written or scanned: its source place is
+// where the innermost module of that code starts.
+bool ProgramGenerator::own_source_place(std::string& file, int32_t& line) {
+  if (phase_one_running) return false;
+  module_source_place(*this, innermost_module(*this), file, line);
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "progen/output_line.h"
 #include "progen/output_stack.h"
 #include "progen/scanner.h"
+#include "progen/source_map.h"
 #include "progen/string_pool_file.h"
 #include "progen/structure_tracker.h"
 #include "progen/token_memory.h"
@@ -53,6 +54,7 @@ class ProgramGenerator : public FrontEndHooks {
   // Hooks of the front end.
   bool located_messages_suppressed() override { return quiet_mode; }
   bool print_own_location() override;
+  bool own_source_place(std::string& file, int32_t& line) override;
   void flush_output_files() override;
   void statistics_preamble() override;
   void own_statistics() override;
@@ -71,6 +73,7 @@ class ProgramGenerator : public FrontEndHooks {
   OutputLine output;
   OutputFiles files;
   TurboPascalState turbo;
+  SourceMap source_map;
   // Set while phase one reads the input: errors then show the input location.
   bool phase_one_running = false;
   // Set during the analysis pass: located messages are neither printed nor counted.

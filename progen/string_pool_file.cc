@@ -16,14 +16,22 @@ uint32_t mix_into_checksum(uint32_t checksum, uint32_t x) {
 void assign_pool_file(ProgramGenerator& g) {
   g.pool.name = g.search.output_dir() + g.front_end.job_name + ".poo";
   const std::string host = to_host_path(g.pool.name);
-  if (host_name_fits(host)) remove_file(host);
+  if (!host_name_fits(host)) return;
+  // An old pool file goes: this run writes one only when the program has strings. When old
+  // outputs stay until the run has ended well, it goes then, unless the run writes it anew.
+  if (g.search.files.replace_if_changed) {
+    g.search.files.add_removal(host);
+  } else {
+    remove_file(host);
+  }
 }
 
 void write_pool_string(ProgramGenerator& g, std::span<const uint8_t> lexeme, int length) {
   PoolFile& pool = g.pool;
   if (pool.next_string_number == kFirstPoolString) {
     const std::string host = to_host_path(pool.name);
-    if (pool.name.empty() || !host_name_fits(host) || !pool.file.open(host, pool.name)) {
+    if (pool.name.empty() || !host_name_fits(host) ||
+        !pool.file.open(host, pool.name, g.search.files)) {
       g.search.cannot_open_output(pool.name);
     }
   }

@@ -40,10 +40,18 @@ void SearchUnit::read_config_file() {
   TextInput input;
   // The directory named by "TeXMFcnf" first, then the installation directory.
   std::optional<std::string> cnf_dir = environment_.get("TeXMFcnf");
-  bool opened = cnf_dir && !cnf_dir->empty() &&
-                open_config(input, to_host_path(with_trailing_separator(*cnf_dir) + "texmf.cnf"));
-  if (!opened) opened = open_config(input, install_root_ + "texmf.cnf");
+  std::string path;
+  bool opened = false;
+  if (cnf_dir && !cnf_dir->empty()) {
+    path = to_host_path(with_trailing_separator(*cnf_dir) + "texmf.cnf");
+    opened = open_config(input, path);
+  }
+  if (!opened) {
+    path = install_root_ + "texmf.cnf";
+    opened = open_config(input, path);
+  }
   if (!opened) return;
+  files.note_read(path);
   std::string line;
   while (input.read_line(line, kMaxConfigLine)) parse_config_line(line);
 }

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/environment.h"
+#include "platform/run_files.h"
 #include "search/dir_listings.h"
+#include "search/run_options.h"
 #include "terminal/terminal.h"
 
 namespace zuv {
@@ -85,6 +87,10 @@ class SearchUnit {
   size_t dir_cache_fill() const { return cache_fill_; }
   // How many directories the run has read from the host.
   size_t directories_read() const { return listings_.directories_read(); }
+
+  // The run's own options, and the files it read and wrote (texmf.cnf among the files read).
+  RunOptions options;
+  RunFiles files;
 
  private:
   Terminal& terminal_;

@@ -13,7 +13,7 @@
 namespace zuv::testing {
 namespace {
 
-const ProgramFrame kFrame{"This is a frame", "Usage:  FRAME", false, "A frame.\n"};
+const ProgramFrame kFrame{"This is a frame", "Usage:  FRAME", false, "A frame.\n", nullptr};
 
 struct FrameRun {
   int code;
