@@ -154,6 +154,9 @@ ChildEnd wait_with_timeout(pid_t pid, int timeout_seconds) {
   }
 }
 
+// The time stamp of aged files: 2000-01-01 00:00:00 UTC.
+constexpr time_t kAgedTime = 946684800;
+
 // The user a runner with root rights becomes for a case with unreadable files (root reads
 // everything).
 constexpr uid_t kNobody = 65534;
@@ -228,6 +231,10 @@ CaseFolder load_case(const std::string& cases_dir, const std::string& name) {
   if (fs::exists(dir / "unreadable")) {
     folder.unreadable = split_lines(read_file(dir / "unreadable"));
   }
+  if (fs::exists(dir / "aged")) folder.aged = split_lines(read_file(dir / "aged"));
+  if (fs::exists(dir / "expected" / "aged")) {
+    folder.expected_aged = split_lines(read_file(dir / "expected" / "aged"));
+  }
   if (fs::is_directory(dir / "in")) folder.in_dir = (dir / "in").string();
   folder.inputs = read_tree(dir / "in");
   folder.expected_stdout = read_file(dir / "expected" / "stdout");
@@ -268,6 +275,13 @@ RunResult run_case(const CaseFolder& folder, const std::string& program_dir, int
   }
   for (const std::string& name : folder.unreadable) {
     fs::permissions(fs::path(run.run_dir) / name, fs::perms::none);
+  }
+  for (const std::string& name : folder.aged) {
+    const fs::path path = fs::path(run.run_dir) / name;
+    const struct timespec times[2] = {{kAgedTime, 0}, {kAgedTime, 0}};
+    if (utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+      throw std::runtime_error("cannot age " + name);
+    }
   }
   const bool as_nobody = !folder.unreadable.empty() && geteuid() == 0;
   if (as_nobody) give_to_nobody(root);
@@ -366,6 +380,13 @@ RunResult run_case(const CaseFolder& folder, const std::string& program_dir, int
     run.stdout_text = read_file(root + "/stdout");
   }
   run.stderr_text = read_file(err_name);
+  for (const std::string& name : folder.aged) {
+    struct stat st;
+    const std::string path = run.run_dir + "/" + name;
+    if (lstat(path.c_str(), &st) == 0 && st.st_mtim.tv_sec == kAgedTime) {
+      run.still_aged.push_back(name);
+    }
+  }
   run.files = read_tree(run.run_dir);
   run.temp_leftovers = read_tree(run.temp_dir);
   fs::remove_all(root);
@@ -450,6 +471,14 @@ std::string compare_run(const CaseFolder& folder, const RunResult& run) {
     if (run.files.count(path) == 0 && folder.expected_files.count(path) == 0) {
       report += "Input file " + path + " was removed.\n\n";
     }
+  }
+  for (const std::string& name : folder.aged) {
+    const bool kept =
+        std::find(run.still_aged.begin(), run.still_aged.end(), name) != run.still_aged.end();
+    const bool keep = std::find(folder.expected_aged.begin(), folder.expected_aged.end(), name) !=
+                      folder.expected_aged.end();
+    if (keep && !kept) report += "File " + name + " was rewritten but should keep its time.\n\n";
+    if (!keep && kept) report += "File " + name + " still has its old time but should be new.\n\n";
   }
   for (const auto& [path, bytes] : run.temp_leftovers) {
     report += "Temporary file " + path + " was left behind in TMPDIR.\n\n";

@@ -14,6 +14,10 @@
 //                        or reads them)
 //   unreadable           optional: lines naming files of the run directory that the program may
 //                        not read; a runner with root rights runs such a case as user nobody
+//   aged                 optional: lines naming files of the run directory whose time stamp is
+//                        set to 2000-01-01 before the run
+//   expected/aged        optional: the files among them that must still carry that time stamp
+//                        afterwards; every other aged file must carry a newer one
 //   expected/stdout      the exact standard output
 //   expected/stderr      optional: the exact standard error (default: empty)
 //   expected/exit_code   the exit code
@@ -43,7 +47,9 @@ struct CaseFolder {
   bool stdout_closed = false;
   std::vector<std::string> fifos;       // relative to the run directory
   std::vector<std::string> unreadable;  // relative to the run directory
-  std::string in_dir;                   // the case's in/ folder; empty when the case has none
+  std::vector<std::string> aged;        // relative to the run directory
+  std::vector<std::string> expected_aged;
+  std::string in_dir;  // the case's in/ folder; empty when the case has none
   FileTree inputs;
   std::string expected_stdout;
   std::string expected_stderr;
@@ -58,11 +64,12 @@ struct RunResult {
   int signal = 0;      // the signal that ended the program, if any
   std::string stdout_text;
   std::string stderr_text;
-  FileTree files;           // every regular file of the run directory afterwards
-  FileTree temp_leftovers;  // every file left in TMPDIR
-  std::string run_dir;      // absolute, without trailing "/"
-  std::string temp_dir;     // absolute, without trailing "/"
-  std::string setup_error;  // non-empty when the run could not be started
+  FileTree files;                       // every regular file of the run directory afterwards
+  FileTree temp_leftovers;              // every file left in TMPDIR
+  std::vector<std::string> still_aged;  // the aged files whose time stamp was not changed
+  std::string run_dir;                  // absolute, without trailing "/"
+  std::string temp_dir;                 // absolute, without trailing "/"
+  std::string setup_error;              // non-empty when the run could not be started
 };
 
 // The case folders below the cases directory, sorted by name.

@@ -120,6 +120,28 @@ TEST(Runner, MakesFifosAndUnreadableFiles) {
   EXPECT_EQ(run.files["secret"], "hidden\n");
 }
 
+// Aged files carry an old time stamp before the run; the check tells a file that kept it from
+// one that was rewritten, both ways.
+TEST(Runner, AgesFilesAndTellsWhichKeptTheirTime) {
+  std::string in_dir = (std::filesystem::temp_directory_path() / "zuv_in_XXXXXX").string();
+  ASSERT_NE(mkdtemp(in_dir.data()), nullptr);
+  std::ofstream(in_dir + "/kept") << "k\n";
+  std::ofstream(in_dir + "/touched") << "t\n";
+  CaseFolder folder = shell_case("touch touched");
+  folder.in_dir = in_dir;
+  folder.inputs = {{"kept", "k\n"}, {"touched", "t\n"}};
+  folder.aged = {"kept", "touched"};
+  folder.expected_aged = {"kept"};
+  EXPECT_EQ(compare_run(folder, run_case(folder, "/bin", kTimeoutSeconds)), "");
+  folder.expected_aged = {"touched"};
+  std::string report = compare_run(folder, run_case(folder, "/bin", kTimeoutSeconds));
+  std::filesystem::remove_all(in_dir);
+  EXPECT_NE(report.find("File touched was rewritten but should keep its time"), std::string::npos)
+      << report;
+  EXPECT_NE(report.find("File kept still has its old time but should be new"), std::string::npos)
+      << report;
+}
+
 // Standard output that nobody reads: the first write fails with EPIPE.
 TEST(Runner, ClosesStandardOutput) {
   CaseFolder folder = shell_case("trap '' PIPE; echo x 2>/dev/null || echo failed >&2");
