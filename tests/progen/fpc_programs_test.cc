@@ -33,9 +33,10 @@ std::string read_text(const std::string& path) {
 class CompiledProgram {
  public:
   CompiledProgram(const std::string& job, const std::map<std::string, std::string>& files,
-                  const std::string& fpc_options = "")
+                  const std::string& fpc_options = "", const RunOptions& options = {})
       : environment(zuv::testing::hermetic_environment(dir.path())), search(terminal, environment) {
     for (const auto& [name, bytes] : files) dir.write(name, bytes);
+    search.options = options;
     search.start(dir.path() + "bin/zuvbuild", true);
     ProgramGenerator g(terminal, search, {"@t", job, dir.path()});
     try {
@@ -183,7 +184,7 @@ TEST(RealPrograms, AProgramReadsItsStringPoolAndChecksTheChecksum) {
 // conditional part: compiled as it stands and with VERBOSE defined.
 TEST(RealPrograms, TheExampleInUnitsCompilesWithAndWithoutItsConditionalPart) {
   SKIP_WITHOUT_FPC();
-  const auto files = example_files({"tally.pch", "tally.zuv"});
+  const auto files = example_files({"tally.pch", "tally.zuv", "tally.chg"});
   CompiledProgram plain("tally", files);
   EXPECT_EQ(plain.status, 0) << plain.log();
   ASSERT_TRUE(plain.compiled) << plain.log();
@@ -244,6 +245,64 @@ TEST(RealPrograms, InitialisationPartsWithCompoundStatementsEndOnlyThemselves) {
     EXPECT_TRUE(p.ran) << p.output;
     EXPECT_EQ(p.output, c.output) << c.source;
   }
+}
+
+}  // namespace
+}  // namespace zuv::progen::testing
+
+namespace zuv::progen::testing {
+namespace {
+
+// A real compiler error in a program that ZUVBUILD wrote, traced through the map: the wrong
+// identifier stands in the code of a module that a change file added, in a unit, on a written
+// line that holds the code of two modules; the message comes out at that module's start.
+TEST(RealPrograms, ACompilerErrorIsTracedToTheModuleAndItsSourceLine) {
+  SKIP_WITHOUT_FPC();
+  const std::string source =
+      "@* Counting.\n"
+      "@p program counts(output);\n"
+      "@<The unit@>\n"
+      "TP_main\n"
+      "begin add(2); writeln(total)\n"
+      "end.\n"
+      "@* The unit.\n"
+      "@<The unit@>=\n"
+      "TP_unit adder\n"
+      "var total: integer;\n"
+      "procedure add(n: integer);\n"
+      "begin total := total + n end;\n"
+      "TP_body total := 0;\n";
+  const std::string changes =
+      "@x\n"
+      "begin total := total + n end;\n"
+      "TP_body total := 0;\n"
+      "@y\n"
+      "begin @<Add n@> end;\n"
+      "TP_body total := 0;\n"
+      "\n"
+      "@ The change's own module.\n"
+      "@<Add n@>=\n"
+      "total := totl + n\n"
+      "@z\n";
+  RunOptions options;
+  options.write_map = true;
+  CompiledProgram p(
+      "counts",
+      {{"counts.pch", "@w counts\n@c counts\n"}, {"counts.zuv", source}, {"counts.chg", changes}},
+      "", options);
+  EXPECT_EQ(p.status, 0) << p.log();
+  ASSERT_FALSE(p.compiled) << p.log();
+  const std::string fpc_log = read_text(p.dir.path() + "fpc.log");
+  ASSERT_NE(fpc_log.find("adder.pas("), std::string::npos) << fpc_log;
+  CaptureConsole filter(fpc_log);
+  EXPECT_EQ(trace_messages(filter, p.dir.path() + "counts.map"), 0);
+  // The module starts on line 8 of the change file.
+  EXPECT_NE(filter.output().find("counts.chg:8: (module 3) Error: Identifier not found \"totl\""),
+            std::string::npos)
+      << fpc_log << "\n"
+      << filter.output() << "\n"
+      << read_text(p.dir.path() + "counts.map");
+  EXPECT_EQ(filter.output().find("adder.pas("), std::string::npos) << filter.output();
 }
 
 }  // namespace
