@@ -5,6 +5,7 @@ build=$(cd "${1:-build}" && pwd)
 demo="$build/demo"
 rm -rf "$demo"
 cd "$(dirname "$0")"
+examples=$(pwd)
 for mode in u m i; do
   mkdir -p "$demo/$mode"
   echo "== zuvmerge @$mode primes $demo/$mode/"
@@ -53,4 +54,21 @@ if command -v fpc >/dev/null 2>&1; then
   ./tally
   fpc -Mtp -B -dVERBOSE tally.pas >fpc.log 2>&1 || { cat fpc.log; exit 1; }
   ./tally
+fi
+if command -v fpc >/dev/null 2>&1 && command -v make >/dev/null 2>&1; then
+  # The chain of examples/Makefile in a copy of the example, so that touching its change file
+  # leaves the source tree alone.
+  chain="$demo/chain"
+  mkdir -p "$chain"
+  cp "$examples/Makefile" "$examples/tally.pch" "$examples/tally.zuv" "$examples/tally.chg" "$chain/"
+  echo
+  echo "== make in $chain: ZUVBUILD (--deps, --if-changed, --map), fpc -Mtp, ZUVPRESS"
+  make --no-print-directory -C "$chain" ZUV="$build"
+  echo "== the dependency file $chain/out/tally.d:"
+  cat "$chain/out/tally.d"
+  echo "== make again: nothing has changed"
+  make --no-print-directory -C "$chain" ZUV="$build"
+  echo "== tally.chg touched: ZUVBUILD and ZUVPRESS run again; the Pascal text is the same, so fpc does not"
+  touch "$chain/tally.chg"
+  make --no-print-directory -C "$chain" ZUV="$build" | grep -e "^$build" -e "fpc -Mtp" || true
 fi
