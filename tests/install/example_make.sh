@@ -15,6 +15,10 @@ trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 cp "$src/examples/Makefile" "$src/examples/tally.pch" "$src/examples/tally.zuv" \
   "$src/examples/tally.chg" "$tmp/"
+# Copies of the programs, which a build that runs beside this test cannot replace meanwhile.
+mkdir "$tmp/bin"
+cp "$build/zuvbuild" "$build/zuvpress" "$tmp/bin/"
+build="$tmp/bin"
 cd "$tmp"
 run_make() { env -u ZUVfiles -u TeXMF -u TeXMFcnf make --no-print-directory ZUV="$build" >"$1" 2>&1 || { cat "$1"; fail "make ($1)"; }; }
 
