@@ -119,11 +119,20 @@ TextOutput::~TextOutput() {
   discard();
 }
 
-bool TextOutput::open(const std::string& host_path, const std::string& display_name) {
-  if (fd_ >= 0) ::close(fd_);
+void TextOutput::let_go() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    // A temporary file goes to the run's files as a closed one would.
+    if (!target_path_.empty()) run_files_->add_replacement(host_path_, target_path_);
+  }
+  fd_ = -1;
   buffer_.clear();
   target_path_.clear();
   run_files_ = nullptr;
+}
+
+bool TextOutput::open(const std::string& host_path, const std::string& display_name) {
+  let_go();
   host_path_ = host_path;
   name_ = display_name;
   // Without O_NONBLOCK a FIFO that nobody reads would hold the run at the open for ever; with
@@ -145,8 +154,7 @@ bool TextOutput::open(const std::string& host_path, const std::string& display_n
   bool in_place = false;
   const int fd = open_replacement(host_path, temp, replaced, in_place);
   if (in_place) return open(host_path, display_name);
-  if (fd_ >= 0) ::close(fd_);
-  buffer_.clear();
+  let_go();
   fd_ = fd;
   host_path_ = temp;
   name_ = display_name;

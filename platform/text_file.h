@@ -80,6 +80,9 @@ class TextOutput {
   void discard();
 
  private:
+  // A file still open when another is opened in its place is closed as it stands; what is
+  // buffered is dropped.
+  void let_go();
   int fd_ = -1;
   std::string host_path_;  // the file written: the output itself or its temporary file
   // With a temporary file: the file it is to replace, and the run's files that take it.
