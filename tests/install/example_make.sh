@@ -20,7 +20,12 @@ mkdir "$tmp/bin"
 cp "$build/zuvbuild" "$build/zuvpress" "$tmp/bin/"
 build="$tmp/bin"
 cd "$tmp"
-run_make() { env -u ZUVfiles -u TeXMF -u TeXMFcnf make --no-print-directory ZUV="$build" >"$1" 2>&1 || { cat "$1"; fail "make ($1)"; }; }
+# Neither the programs' settings nor an outer make's (when the test runs under make test) reach
+# the runs.
+run_make() {
+  env -u ZUVfiles -u TeXMF -u TeXMFcnf -u MAKELEVEL -u MAKEFLAGS -u MFLAGS \
+    make --no-print-directory ZUV="$build" >"$1" 2>&1 || { cat "$1"; fail "make ($1)"; }
+}
 
 run_make first.log
 for f in tally.pas store.pas store.tpi reports.pas reports.tpi sums.pas tally.map tally tally.tex; do
