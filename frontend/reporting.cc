@@ -119,6 +119,9 @@ void FrontEnd::end_of_run() {
     if (level.has_more) level.file.close();
     --stack_top;
   }
+  // What the run printed goes out before its files are finished: a terminal that cannot take
+  // it stops the run with the files unfinished, and so removed, as a line that failed at once.
+  terminal_.flush();
   hooks_.close_output_files();
   static const char* const kJudgements[] = {"(No errors were found.)",
                                             "(Did you see the warning message above?)",

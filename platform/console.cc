@@ -28,24 +28,36 @@ bool write_all(int fd, const char* data, size_t size) {
 
 }  // namespace
 
+StdConsole::StdConsole(int out_fd, int error_fd)
+    : out_fd_(out_fd),
+      error_fd_(error_fd),
+      line_by_line_(true),
+      out_is_terminal_(::isatty(out_fd) == 1) {
+  pending_.reserve(kBlockSize);
+}
+
 StdConsole::~StdConsole() {
   // Output still pending at destruction belongs to a run that already ended badly; the bytes
   // are given a last chance but a failure cannot be reported any more.
-  if (!pending_.empty()) write_all(1, pending_.data(), pending_.size());
+  if (!pending_.empty()) write_all(out_fd_, pending_.data(), pending_.size());
 }
 
 void StdConsole::write(std::string_view text) {
   pending_ += text;
-  // Whole lines go out at once, so that a failed write stops the run where it happens.
-  if (text.find('\n') != std::string_view::npos || pending_.size() >= 4096) flush();
+  if (pending_.size() >= kBlockSize ||
+      (line_by_line_ && text.find('\n') != std::string_view::npos)) {
+    flush();
+  }
 }
 
 void StdConsole::flush() {
   if (pending_.empty()) return;
-  bool ok = write_all(1, pending_.data(), pending_.size());
+  bool ok = write_all(out_fd_, pending_.data(), pending_.size());
   int err = errno;
   pending_.clear();
   if (!ok) throw WriteFailure{"standard output", std::strerror(err), true};
+  // The first text went out: from now on a file or a pipe receives whole blocks.
+  line_by_line_ = out_is_terminal_;
 }
 
 bool StdConsole::read_line(std::string& line) {
@@ -62,9 +74,13 @@ bool StdConsole::read_line(std::string& line) {
 }
 
 void StdConsole::write_error(std::string_view line) {
+  // A failure of standard output cannot be reported here any more; the line on standard error
+  // is written all the same.
+  if (!pending_.empty()) write_all(out_fd_, pending_.data(), pending_.size());
+  pending_.clear();
   std::string text(line);
   text += '\n';
-  write_all(2, text.data(), text.size());
+  write_all(error_fd_, text.data(), text.size());
 }
 
 bool CaptureConsole::read_line(std::string& line) {
