@@ -126,7 +126,7 @@ void break_tex_line(DocumentGenerator& g) {
   terminal.print_number(t.tex_lines_written);
   terminal.print("):");
   terminal.end_line();
-  for (int k = 1; k < t.tex_line_fill; ++k) terminal.print_char(line[k]);
+  terminal.print_codes(std::span<const uint8_t>(line).subspan(1, t.tex_line_fill - 1));
   terminal.end_line();
   g.front_end.raise_status(1);
   flush_tex_line(g, t.tex_line_fill - 1, true, true);

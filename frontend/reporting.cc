@@ -53,14 +53,14 @@ void FrontEnd::print_location() {
     terminal_.end_line();
     if (level.line_start > 0) {
       // The line is shown broken where scanning stood, the rest indented under its end.
-      int j = std::min<int>(level.line_end, scan_pos);
-      for (int k = level.line_start; k < j; ++k) {
-        uint8_t c = line_buffer[k];
-        terminal_.print_char(c == '\t' ? ' ' : c);
+      const int j = std::min<int>(level.line_end, scan_pos);
+      const std::span<const uint8_t> line(line_buffer.data(), line_buffer.size());
+      if (j > level.line_start) {
+        terminal_.print_codes(line.subspan(level.line_start, j - level.line_start), true);
       }
       terminal_.end_line();
-      for (int k = level.line_start; k < j; ++k) terminal_.print(" ");
-      for (int k = j; k < level.line_end; ++k) terminal_.print_char(line_buffer[k]);
+      terminal_.print_blanks(j - level.line_start);
+      if (level.line_end > j) terminal_.print_codes(line.subspan(j, level.line_end - j));
       if (hooks_.echo_shows_bar() && line_buffer[level.line_end] == '|') terminal_.print("|");
     }
   }

@@ -21,7 +21,11 @@ int FrontEnd::make_string() {
 
 void FrontEnd::print_pool_string(int s) {
   if (s < 0 || s >= str_count) s = kUnknownString;
-  for (int k = str_start[s]; k < str_start[s + 1]; ++k) terminal_.print_char(pool_chars[k]);
+  const int start = str_start[s];
+  const int end = str_start[s + 1];
+  if (end > start) {
+    terminal_.print_codes(std::span<const uint8_t>(pool_chars).subspan(start, end - start));
+  }
 }
 
 void FrontEnd::print_file_name(int dir, int base, int ext) {

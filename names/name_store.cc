@@ -30,7 +30,7 @@ void NameStore::print_name(Terminal& terminal, int p) const {
     terminal.print("IMPOSSIBLE");
     return;
   }
-  for (uint8_t c : characters(p)) terminal.print_char(c);
+  terminal.print_codes(characters(p));
 }
 
 int name_hash(std::span<const uint8_t> chars) {

@@ -43,7 +43,7 @@ bool ProgramGenerator::print_own_location() {
   terminal.print_number(front_end.input_stack[front_end.current_level].line_number);
   terminal.print(")");
   terminal.end_line();
-  for (int k = 0; k < output.out_len; ++k) terminal.print_char(output.out_line[k]);
+  terminal.print_codes(std::span<const uint8_t>(output.out_line).first(output.out_len));
   terminal.print("... ");
   return true;
 }

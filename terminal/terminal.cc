@@ -1,5 +1,7 @@
 #include "terminal/terminal.h"
 
+#include <algorithm>
+
 #include "terminal/char_maps.h"
 
 namespace zuv {
@@ -14,6 +16,27 @@ void Terminal::print_char(uint8_t code) {
   char c = static_cast<char>(char_out_map[code]);
   console_.write(std::string_view(&c, 1));
   line_has_text_ = true;
+}
+
+void Terminal::print_codes(std::span<const uint8_t> codes, bool tabs_as_blanks) {
+  char piece[256];
+  while (!codes.empty()) {
+    const size_t n = std::min(codes.size(), sizeof piece);
+    for (size_t k = 0; k < n; ++k) piece[k] = static_cast<char>(char_out_map[codes[k]]);
+    if (tabs_as_blanks) std::replace(piece, piece + n, '\t', ' ');
+    // No code is printed as a line end, so the line holds text after any code at all.
+    print(std::string_view(piece, n));
+    codes = codes.subspan(n);
+  }
+}
+
+void Terminal::print_blanks(int n) {
+  static constexpr std::string_view kBlanks = "                                                  ";
+  while (n > 0) {
+    const int piece = std::min<int>(n, static_cast<int>(kBlanks.size()));
+    print(kBlanks.substr(0, static_cast<size_t>(piece)));
+    n -= piece;
+  }
 }
 
 void Terminal::print_number(long long n) {

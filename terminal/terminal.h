@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ class Terminal {
   void print(std::string_view text);
   // Prints one internal character code through the output map.
   void print_char(uint8_t code);
+  // Prints internal character codes through the output map, a piece at a time rather than one
+  // write per character; with tabs_as_blanks a tab is printed as a blank.
+  void print_codes(std::span<const uint8_t> codes, bool tabs_as_blanks = false);
+  // Prints n blanks (none when n is not positive).
+  void print_blanks(int n);
   // Prints a number in decimal, without leading blanks or zeros.
   void print_number(long long n);
   // Starts a new line: ends the current line only if something stands on it.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "terminal/char_maps.h"
 
 namespace zuv {
@@ -29,6 +32,53 @@ TEST(Terminal, StartLineEndsOnlyALineThatHoldsText) {
   terminal.print_char(0xE9);
   terminal.print_char(12);
   EXPECT_EQ(console.output(), "(p.1\nDone\n\n \f");
+}
+
+// Counts the writes that reach it, to see that a run of codes is not written one by one.
+class CountingConsole : public CaptureConsole {
+ public:
+  void write(std::string_view text) override {
+    ++writes;
+    CaptureConsole::write(text);
+  }
+  int writes = 0;
+};
+
+TEST(Terminal, PrintCodesMapsARunOfCodesInPieces) {
+  struct Case {
+    std::vector<uint8_t> codes;
+    bool tabs_as_blanks;
+    std::string printed;
+  };
+  std::vector<uint8_t> long_line(600, 'a');
+  long_line[299] = '\t';
+  std::string long_printed(600, 'a');
+  long_printed[299] = ' ';
+  const Case cases[] = {
+      {{'a', '\t', 'b', 0xE9, 12, 13, 0}, false, "a\tb \f\r "},
+      {{'a', '\t', 'b'}, true, "a b"},
+      {long_line, true, long_printed},
+  };
+  for (const Case& c : cases) {
+    CountingConsole console;
+    Terminal terminal(console);
+    terminal.print_codes(c.codes, c.tabs_as_blanks);
+    EXPECT_EQ(console.output(), c.printed);
+    EXPECT_LE(console.writes, 3);
+    EXPECT_TRUE(terminal.line_has_text());
+  }
+}
+
+TEST(Terminal, NoCodesAndNoBlanksLeaveTheLineAsItWas) {
+  CaptureConsole console;
+  Terminal terminal(console);
+  terminal.print_codes({});
+  terminal.print_blanks(0);
+  terminal.print_blanks(-3);
+  EXPECT_FALSE(terminal.line_has_text());
+  terminal.print_blanks(120);
+  EXPECT_EQ(console.output(), std::string(120, ' '));
+  EXPECT_TRUE(terminal.line_has_text());
 }
 
 TEST(Terminal, AskReadsOneAnswerAndTreatsEndOfInputAsEmpty) {
