@@ -92,4 +92,16 @@ class DocumentGenerator : public FrontEndHooks {
   ChangeMarks change_marks;
 };
 
+inline void put_char(DocumentGenerator& g, uint8_t c) {
+  TexOutput& t = g.tex;
+  const int fill = t.tex_line_fill;
+  // A fill of 0 .. 79 leaves position fill + 1 free; every other fill takes the long way.
+  if (static_cast<unsigned>(fill) < static_cast<unsigned>(kTexLineWidth)) {
+    t.tex_line[static_cast<size_t>(fill) + 1] = c;
+    t.tex_line_fill = fill + 1;
+  } else {
+    put_char_at_limit(g, c);
+  }
+}
+
 }  // namespace zuv::docgen

@@ -1,5 +1,7 @@
 #include "docgen/tex_output.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "docgen/document_generator.h"
@@ -23,10 +25,31 @@ int written_length(const TexOutput& t, int b, bool add_percent) {
 // True when positions 1 .. k begin a TeX comment: a "%" at position 1 or after anything but a
 // backslash.
 bool opens_comment(const TexOutput& t, int k) {
-  for (int j = 1; j <= k; ++j) {
-    if (t.tex_line[j] == '%' && (j == 1 || t.tex_line[j - 1] != '\\')) return true;
+  const uint8_t* const first = t.tex_line.data() + 1;
+  const uint8_t* const end = first + std::max(k, 0);
+  for (const uint8_t* p = first; p < end; ++p) {
+    p = static_cast<const uint8_t*>(std::memchr(p, '%', static_cast<size_t>(end - p)));
+    if (p == nullptr) return false;
+    if (p == first || p[-1] != '\\') return true;
   }
   return false;
+}
+
+// The number of positions left in the line, after a full line has been broken. A fill out of
+// order leaves none: the run stops as it does on a store outside the line.
+size_t room_in_line(DocumentGenerator& g) {
+  TexOutput& t = g.tex;
+  if (t.tex_line_fill == kTexLineWidth) break_tex_line(g);
+  if (t.tex_line_fill < 0 || t.tex_line_fill >= kTexLineWidth) {
+    g.front_end.cannot_happen("tex_line");
+  }
+  return static_cast<size_t>(kTexLineWidth - t.tex_line_fill);
+}
+
+// Appends n characters that fit the line.
+void append_run(TexOutput& t, const uint8_t* chars, size_t n) {
+  std::memcpy(t.tex_line.data() + t.tex_line_fill + 1, chars, n);
+  t.tex_line_fill += static_cast<int>(n);
 }
 
 }  // namespace
@@ -50,26 +73,53 @@ void store_tex_char(DocumentGenerator& g, int position, uint8_t c) {
   g.tex.tex_line[static_cast<size_t>(position)] = c;
 }
 
-void put_char(DocumentGenerator& g, uint8_t c) {
+void put_char_at_limit(DocumentGenerator& g, uint8_t c) {
   TexOutput& t = g.tex;
   if (t.tex_line_fill == kTexLineWidth) break_tex_line(g);
   store_tex_char(g, t.tex_line_fill + 1, c);
   ++t.tex_line_fill;
 }
 
+void put_chars(DocumentGenerator& g, std::span<const uint8_t> chars) {
+  // A full line is broken only when a further character comes, as put_char does.
+  while (!chars.empty()) {
+    const size_t n = std::min(chars.size(), room_in_line(g));
+    append_run(g.tex, chars.data(), n);
+    chars = chars.subspan(n);
+  }
+}
+
+void put_tex_text(DocumentGenerator& g, std::span<const uint8_t> chars) {
+  TexOutput& t = g.tex;
+  size_t k = 0;
+  while (k < chars.size()) {
+    const size_t room = room_in_line(g);
+    if (t.tex_line_fill == 0) {
+      while (k < chars.size() && (chars[k] == ' ' || chars[k] == '\t')) ++k;
+      if (k == chars.size()) return;
+    }
+    const size_t n = std::min(chars.size() - k, room);
+    append_run(t, chars.data() + k, n);
+    k += n;
+  }
+}
+
 void put_text(DocumentGenerator& g, const char* text) {
-  for (const char* p = text; *p != '\0'; ++p) put_char(g, static_cast<uint8_t>(*p));
+  put_chars(g, std::span(reinterpret_cast<const uint8_t*>(text), std::strlen(text)));
 }
 
 void flush_tex_line(DocumentGenerator& g, int b, bool add_percent, bool carry_over) {
   TexOutput& t = g.tex;
-  if (b < 0 || b > t.tex_line_fill) g.front_end.cannot_happen("tex_line");
+  if (b < 0 || b > t.tex_line_fill || t.tex_line_fill > kTexLineWidth) {
+    g.front_end.cannot_happen("tex_line");
+  }
   auto& line = t.tex_line;
   const int k = written_length(t, b, add_percent);
-  std::string text;
-  for (int j = 1; j <= k; ++j) text += static_cast<char>(char_out_map[line[j]]);
-  if (add_percent) text += static_cast<char>(char_out_map['%']);
-  t.file.write_line(text);
+  // The line is translated once, straight into the file's block.
+  char* const text = t.file.line_room(kTexLineWidth + 1);
+  map_out(text, line.data() + 1, static_cast<size_t>(k));
+  if (add_percent) text[k] = static_cast<char>(char_out_map['%']);
+  t.file.end_line(static_cast<size_t>(k) + (add_percent ? 1 : 0));
   ++t.tex_lines_written;
   if (carry_over && opens_comment(t, k)) {
     // The rest stays inside the comment begun on the written line.
@@ -77,7 +127,7 @@ void flush_tex_line(DocumentGenerator& g, int b, bool add_percent, bool carry_ov
     --b;
   }
   if (b < t.tex_line_fill) {
-    for (int j = b + 1; j <= t.tex_line_fill; ++j) line[j - b] = line[j];
+    std::memmove(line.data() + 1, line.data() + b + 1, static_cast<size_t>(t.tex_line_fill - b));
   }
   t.tex_line_fill -= b;
 }
@@ -139,9 +189,16 @@ void put_module_number(DocumentGenerator& g, int m) {
 
 void put_name(DocumentGenerator& g, int p) {
   put_char(g, '{');
-  for (uint8_t c : g.names.characters(p)) {
-    if (c == '_') put_char(g, '\\');
-    put_char(g, c);
+  std::span<const uint8_t> chars = g.names.characters(p);
+  while (!chars.empty()) {
+    const auto* underscore =
+        static_cast<const uint8_t*>(std::memchr(chars.data(), '_', chars.size()));
+    const size_t n = underscore == nullptr ? chars.size() : underscore - chars.data();
+    put_chars(g, chars.first(n));
+    if (underscore == nullptr) break;
+    put_char(g, '\\');
+    put_char(g, '_');
+    chars = chars.subspan(n + 1);
   }
   put_char(g, '}');
 }

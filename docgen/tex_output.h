@@ -1,12 +1,13 @@
 // The TeX output buffer: everything ZUVPRESS writes into its TeX file passes through tex_line,
-// one character at a time. A full buffer is broken at its last blank or before its last
-// control sequence (the written line then ends with "%"), so that no line is longer than 80
-// characters and no break changes the meaning of the text; a remainder that follows a TeX
+// a character or a run of characters at a time. A full buffer is broken at its last blank or before
+// its last control sequence (the written line then ends with "%"), so that no line is longer than
+// 80 characters and no break changes the meaning of the text; a remainder that follows a TeX
 // comment is made a comment too.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "platform/text_file.h"
 
@@ -36,8 +37,19 @@ void open_tex_file(DocumentGenerator& g);
 // and stops the run with "This can't happen".
 void store_tex_char(DocumentGenerator& g, int position, uint8_t c);
 
-// Appends c, breaking a full buffer first.
-void put_char(DocumentGenerator& g, uint8_t c);
+// Appends c, breaking a full buffer first. Every character of the TeX file passes here, so the
+// step is inline; it is defined after DocumentGenerator (document_generator.h), whose buffer it
+// fills.
+inline void put_char(DocumentGenerator& g, uint8_t c);
+// The rest of put_char, out of line: a full buffer is broken first, and a fill that leaves no
+// position for c stops the run as store_tex_char does.
+void put_char_at_limit(DocumentGenerator& g, uint8_t c);
+// Appends the characters of chars, exactly as put_char of each one would, but copies them in
+// runs that fit the line.
+void put_chars(DocumentGenerator& g, std::span<const uint8_t> chars);
+// Appends TeX text: as put_chars, except that a blank or tab that would begin an output line is
+// dropped (output lines do not start with blanks).
+void put_tex_text(DocumentGenerator& g, std::span<const uint8_t> chars);
 // Appends each character of text.
 void put_text(DocumentGenerator& g, const char* text);
 

@@ -14,8 +14,11 @@ namespace zuv {
 
 namespace {
 constexpr int kCtrlZ = 26;
-// Output is written out in pieces of at least this size.
+// Output is written out in pieces of at least this size: as soon as what is held reaches it.
+// Where a failed write stops a run depends on it.
 constexpr size_t kBufferSize = 4096;
+// The block that holds it has room for a piece and a line beyond.
+constexpr size_t kBlockSize = 2 * kBufferSize;
 // Input is read in pieces of this size: a refill cuts one line in about a thousand.
 constexpr size_t kReadSize = 65536;
 }  // namespace
@@ -126,7 +129,7 @@ void TextOutput::let_go() {
     if (!target_path_.empty()) run_files_->add_replacement(host_path_, target_path_);
   }
   fd_ = -1;
-  buffer_.clear();
+  fill_ = 0;
   target_path_.clear();
   run_files_ = nullptr;
 }
@@ -176,36 +179,54 @@ void TextOutput::discard() {
   }
   ::close(fd_);
   fd_ = -1;
-  buffer_.clear();
+  fill_ = 0;
+}
+
+char* TextOutput::line_room(size_t max_length) {
+  const size_t needed = fill_ + max_length + 1;
+  if (needed > capacity_) {
+    // A longer line than ever before: a larger block, with what is held.
+    const size_t capacity = std::max({kBlockSize, needed, 2 * capacity_});
+    auto block = std::make_unique_for_overwrite<char[]>(capacity);
+    if (fill_ > 0) std::memcpy(block.get(), block_.get(), fill_);
+    block_ = std::move(block);
+    capacity_ = capacity;
+  }
+  return block_.get() + fill_;
+}
+
+void TextOutput::end_line(size_t length) {
+  fill_ += length;
+  block_[fill_++] = '\n';
+  if (fill_ >= kBufferSize) flush();
 }
 
 void TextOutput::write(std::string_view text) {
-  buffer_ += text;
-  if (buffer_.size() >= kBufferSize) flush();
+  std::memcpy(line_room(text.size()), text.data(), text.size());
+  fill_ += text.size();
+  if (fill_ >= kBufferSize) flush();
 }
 
 void TextOutput::write_line(std::string_view text) {
-  buffer_ += text;
-  buffer_ += '\n';
-  if (buffer_.size() >= kBufferSize) flush();
+  std::memcpy(line_room(text.size()), text.data(), text.size());
+  end_line(text.size());
 }
 
 void TextOutput::flush() {
+  const char* data = block_.get();
+  size_t size = fill_;
+  fill_ = 0;
+  // Text for a file that is not open is dropped, as its opening would drop it.
   if (fd_ < 0) return;
-  const char* data = buffer_.data();
-  size_t size = buffer_.size();
   while (size > 0) {
     ssize_t n = ::write(fd_, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
-      std::string reason = std::strerror(errno);
-      buffer_.clear();
-      throw WriteFailure{name_, reason};
+      throw WriteFailure{name_, std::strerror(errno)};
     }
     data += n;
     size -= static_cast<size_t>(n);
   }
-  buffer_.clear();
 }
 
 void TextOutput::close() {

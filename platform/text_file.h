@@ -71,6 +71,11 @@ class TextOutput {
   void write_line(std::string_view text);
   // Appends text without a line end.
   void write(std::string_view text);
+  // Room for a line of at most max_length characters at the end of what is held, for a caller
+  // that builds the line in place instead of handing over a copy; end_line then keeps length
+  // characters of it and ends the line. Nothing else may be written in between.
+  char* line_room(size_t max_length);
+  void end_line(size_t length);
   // Writes out what is buffered; a failed write throws WriteFailure.
   void flush();
   // Flushes and closes; a failed write removes the file and throws WriteFailure, a failed
@@ -89,7 +94,11 @@ class TextOutput {
   std::string target_path_;
   RunFiles* run_files_ = nullptr;
   std::string name_;
-  std::string buffer_;
+  // The text held for writing: fill_ bytes of the block, which is made at the first write and
+  // never filled with zeros.
+  std::unique_ptr<char[]> block_;
+  size_t capacity_ = 0;
+  size_t fill_ = 0;
 };
 
 }  // namespace zuv

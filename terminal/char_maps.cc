@@ -1,5 +1,7 @@
 #include "terminal/char_maps.h"
 
+#include <cstring>
+
 namespace zuv {
 
 namespace {
@@ -13,6 +15,16 @@ constexpr CharMap make_out_map() {
   return map;
 }
 
+// Whether a word of eight codes holds one outside 32..126, in the high bit of that code's byte:
+// a byte below 32 borrows into its high bit when 32 is subtracted from each byte, a byte above
+// 126 reaches it when 1 is added (or has it already); neither can happen to a word without
+// such a byte.
+uint64_t outside_printable(uint64_t word) {
+  constexpr uint64_t kEveryByte = 0x0101010101010101u;
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  return (((word - 32 * kEveryByte) & ~word) | (word + kEveryByte) | word) & kHighBits;
+}
+
 }  // namespace
 
 const CharMap char_out_map = make_out_map();
@@ -24,6 +36,17 @@ CharMap build_char_in_map() {
   // The loop left the last code printed as a blank in entry 32; a blank reads as a blank.
   map[32] = 32;
   return map;
+}
+
+void map_out(char* to, const uint8_t* from, size_t count) {
+  size_t k = 0;
+  for (; k + 8 <= count; k += 8) {
+    uint64_t word;
+    std::memcpy(&word, from + k, 8);
+    if (outside_printable(word) != 0) break;
+    std::memcpy(to + k, &word, 8);
+  }
+  for (; k < count; ++k) to[k] = static_cast<char>(char_out_map[from[k]]);
 }
 
 }  // namespace zuv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zuv {
@@ -15,5 +16,9 @@ extern const CharMap char_out_map;
 
 // The internal code of each byte read, built from char_out_map at the start of a run.
 CharMap build_char_in_map();
+
+// Writes count internal codes as the characters char_out_map gives for them. The printable
+// characters, which are themselves, are copied eight at a time.
+void map_out(char* to, const uint8_t* from, size_t count);
 
 }  // namespace zuv

@@ -22,7 +22,7 @@ void Terminal::print_codes(std::span<const uint8_t> codes, bool tabs_as_blanks) 
   char piece[256];
   while (!codes.empty()) {
     const size_t n = std::min(codes.size(), sizeof piece);
-    for (size_t k = 0; k < n; ++k) piece[k] = static_cast<char>(char_out_map[codes[k]]);
+    map_out(piece, codes.data(), n);
     if (tabs_as_blanks) std::replace(piece, piece + n, '\t', ' ');
     // No code is printed as a line end, so the line holds text after any code at all.
     print(std::string_view(piece, n));

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "docgen/name_table.h"
 #include "tex_fixture.h"
 
@@ -154,6 +160,82 @@ TEST(TexOutput, ModuleNumbersCarryTheChangeMarkAndNamesEscapeUnderscores) {
   put_name(g, 4);
   finish_tex_line(g);
   EXPECT_EQ(tex.lines(), (std::vector<std::string>{kFirst, "12\\*,7,0,1999{my\\_name\\_}{begin}"}));
+}
+
+// Runs of characters are appended as put_char of each would append them: the same lines, the
+// same breaks and warnings, the same line count. TeX text drops the blanks and tabs that would
+// begin an output line. The texts are made of the characters that decide breaks.
+TEST(TexOutput, RunsAreAppendedAsTheirCharactersOneByOne) {
+  const std::string pieces[] = {" ",
+                                "  ",
+                                "\t",
+                                "\\",
+                                "\\\\",
+                                "%",
+                                "\\%",
+                                "x",
+                                "word",
+                                std::string(37, 'y'),
+                                std::string(85, 'z'),
+                                "a b",
+                                "\\Y\\P"};
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::string> runs;
+    for (uint32_t k = next(12) + 1; k > 0; --k) {
+      std::string run;
+      for (uint32_t j = next(10); j > 0; --j) run += pieces[next(std::size(pieces))];
+      runs.push_back(run);
+    }
+    const bool tex_text = round % 2 == 1;
+    TexRun by_char;
+    TexRun by_run;
+    for (const std::string& run : runs) {
+      for (char c : run) {
+        put_char(by_char.g(), static_cast<uint8_t>(c));
+        TexOutput& t = by_char.g().tex;
+        if (tex_text && (c == ' ' || c == '\t') && t.tex_line_fill == 1) t.tex_line_fill = 0;
+      }
+      const std::span<const uint8_t> chars(reinterpret_cast<const uint8_t*>(run.data()),
+                                           run.size());
+      if (tex_text) {
+        put_tex_text(by_run.g(), chars);
+      } else {
+        put_chars(by_run.g(), chars);
+      }
+      ASSERT_EQ(by_run.g().tex.tex_line_fill, by_char.g().tex.tex_line_fill) << round;
+    }
+    EXPECT_EQ(by_run.g().tex.tex_lines_written, by_char.g().tex.tex_lines_written) << round;
+    finish_tex_line(by_char.g());
+    finish_tex_line(by_run.g());
+    EXPECT_EQ(by_run.lines(), by_char.lines()) << round;
+    EXPECT_EQ(by_run.run.messages(), by_char.run.messages()) << round;
+    EXPECT_EQ(by_run.run.status(), by_char.run.status()) << round;
+  }
+}
+
+TEST(TexOutput, ARunAppendedWithTheFillOutOfOrderStopsTheRun) {
+  const uint8_t text[] = {'a', 'b'};
+  for (int fill : {-1, 81}) {
+    for (bool tex_text : {false, true}) {
+      TexRun tex;
+      tex.g().tex.tex_line_fill = fill;
+      EXPECT_EQ(tex.run.halt_code_of([&] {
+        if (tex_text) {
+          put_tex_text(tex.g(), text);
+        } else {
+          put_chars(tex.g(), text);
+        }
+      }),
+                3)
+          << fill;
+      EXPECT_NE(tex.run.messages().find("\n! This can't happen (tex_line)."), std::string::npos);
+    }
+  }
 }
 
 TEST(TexOutput, AnOutputFileThatCannotBeCreatedStopsWithCodeFour) {

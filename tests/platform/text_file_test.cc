@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -143,6 +144,26 @@ TEST(TextOutputTest, WritesLinesEndingInLineFeed) {
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "ab\n" + std::string(5000, 'c') + "\n");
   EXPECT_FALSE(output.open(scratch.path() + "missing/out.txt", "missing/out.txt"));
+}
+
+// A line built in place in the file's block comes out like a written one, also when it is
+// longer than the block and what is held must move to a larger one.
+TEST(TextOutputTest, ALineBuiltInPlaceIsWrittenLikeAnyOther) {
+  ScratchDir scratch;
+  TextOutput output;
+  ASSERT_TRUE(output.open(scratch.path() + "out.txt", "out.txt"));
+  output.write("held ");
+  char* room = output.line_room(3);
+  std::memcpy(room, "abc", 3);
+  output.end_line(2);
+  const std::string long_line(20000, 'd');
+  room = output.line_room(long_line.size() + 5);
+  std::memcpy(room, long_line.data(), long_line.size());
+  output.end_line(long_line.size());
+  output.write_line("end");
+  output.close();
+  EXPECT_EQ(read_lines(scratch.path() + "out.txt", long_line.size()),
+            (std::vector<std::string>{"held ab", long_line, "end"}));
 }
 
 TEST(TextOutputTest, FailedWriteThrows) {
