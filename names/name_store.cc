@@ -34,9 +34,16 @@ void NameStore::print_name(Terminal& terminal, int p) const {
 }
 
 int name_hash(std::span<const uint8_t> chars) {
-  int h = 0;
-  for (uint8_t c : chars) h = (2 * h + c) % kHashSize;
-  return h;
+  // Taking the remainder at every step or only now and then gives the same result; the sum
+  // of 32 more steps stays far below 2^64.
+  uint64_t h = 0;
+  size_t k = 0;
+  while (k < chars.size()) {
+    const size_t end = std::min(chars.size(), k + 32);
+    for (; k < end; ++k) h = 2 * h + chars[k];
+    h %= kHashSize;
+  }
+  return static_cast<int>(h);
 }
 
 }  // namespace zuv

@@ -1,22 +1,42 @@
 #include "names/section_tree.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <span>
 
 #include "frontend/front_end.h"
 
 namespace zuv {
 
+namespace {
+
+// The number of equal characters at the start of a and b, of which n are compared: eight at a
+// time, the first differing byte of a word found from the lowest set bit of the difference
+// (a word's first byte is its lowest on this little-endian host).
+size_t common_length(const uint8_t* a, const uint8_t* b, size_t n) {
+  static_assert(std::endian::native == std::endian::little);
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return i + static_cast<size_t>(std::countr_zero(x ^ y) / 8);
+  }
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+}  // namespace
+
 SectionOrder compare_section_name(const NameStore& names, int p, const SectionText& text, int k) {
   const std::span<const uint8_t> stored = names.characters(p);
-  size_t i = 0;
-  int j = 1;
-  while (i < stored.size() && j <= k && stored[i] == text[j]) {
-    ++i;
-    ++j;
-  }
-  if (i == stored.size()) return j > k ? SectionOrder::kEqual : SectionOrder::kExtension;
-  if (j > k) return SectionOrder::kPrefix;
-  return stored[i] > text[j] ? SectionOrder::kLess : SectionOrder::kGreater;
+  const size_t text_length = k > 0 ? static_cast<size_t>(k) : 0;
+  const size_t i =
+      common_length(stored.data(), text.data() + 1, std::min(stored.size(), text_length));
+  if (i == stored.size()) return i == text_length ? SectionOrder::kEqual : SectionOrder::kExtension;
+  if (i == text_length) return SectionOrder::kPrefix;
+  return stored[i] > text[i + 1] ? SectionOrder::kLess : SectionOrder::kGreater;
 }
 
 int look_up_section(NameStore& names, std::vector<uint16_t>& fourth_word, const SectionText& text,

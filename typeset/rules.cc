@@ -174,6 +174,54 @@ constexpr bool table_is_well_formed() {
 }
 static_assert(table_is_well_formed(), "the rule table is malformed");
 
+// An index by the first three categories: for each c0, c1 and c2 (cat_none included), the
+// rows of c0 whose pattern admits c1 and c2 in its second and third positions, in their order,
+// up to the first that admits every fourth category. The first of them whose fourth position
+// matches is the row that the whole list of c0 would give: the rows skipped cannot match.
+constexpr bool admits(const Pattern& p, int i, int c) {
+  if (i >= p.count) return true;
+  const int want = p.items[i];
+  return want == kAnyCategory || (want < kAnyCategory ? c != -2 - want : c == want);
+}
+
+constexpr bool admits_every(const Pattern& p, int i) {
+  return i >= p.count || p.items[i] == kAnyCategory;
+}
+
+constexpr int kCategoryCount = kLastCategory + 1;
+constexpr int kTripleCount = kCategoryCount * kCategoryCount * kCategoryCount;
+
+struct TripleIndex {
+  // The rows of triple t = (c0 * n + c1) * n + c2 are rows[start[t] .. start[t + 1] - 1].
+  std::array<uint16_t, kTripleCount + 1> start{};
+  std::array<uint8_t, 2 * kTripleCount> rows{};
+  int fill = 0;
+};
+
+constexpr TripleIndex make_triple_index() {
+  TripleIndex index;
+  int t = 0;
+  for (int c0 = 0; c0 < kCategoryCount; ++c0) {
+    for (int c1 = 0; c1 < kCategoryCount; ++c1) {
+      for (int c2 = 0; c2 < kCategoryCount; ++c2, ++t) {
+        index.start[t] = static_cast<uint16_t>(index.fill);
+        if (c0 < cat_operand) continue;
+        for (int r = kFirstRow[c0]; r < kFirstRow[c0 + 1]; ++r) {
+          const Pattern& p = kRows[r].pattern;
+          if (!admits(p, 1, c1) || !admits(p, 2, c2)) continue;
+          index.rows[index.fill++] = static_cast<uint8_t>(r);
+          if (admits_every(p, 3)) break;
+        }
+      }
+    }
+  }
+  index.start[kTripleCount] = static_cast<uint16_t>(index.fill);
+  return index;
+}
+
+constexpr TripleIndex kTripleIndex = make_triple_index();
+static_assert(kRowCount <= 256, "row numbers of the index are bytes");
+
 }  // namespace
 
 std::span<const RuleRow> rule_table() {
@@ -181,8 +229,17 @@ std::span<const RuleRow> rule_table() {
 }
 
 int find_rule(const std::array<int, 4>& c) {
-  for (int r = kFirstRow[c[0]]; r < kFirstRow[c[0] + 1]; ++r) {
-    if (kRows[r].pattern.matches(c)) return r;
+  if (c[0] < cat_operand || c[0] > kLastCategory) return -1;
+  if (c[1] >= 0 && c[1] < kCategoryCount && c[2] >= 0 && c[2] < kCategoryCount) {
+    const int t = (c[0] * kCategoryCount + c[1]) * kCategoryCount + c[2];
+    for (int i = kTripleIndex.start[t]; i < kTripleIndex.start[t + 1]; ++i) {
+      const int r = kTripleIndex.rows[i];
+      if (admits(kRows[r].pattern, 3, c[3])) return r;
+    }
+  } else {
+    for (int r = kFirstRow[c[0]]; r < kFirstRow[c[0] + 1]; ++r) {
+      if (kRows[r].pattern.matches(c)) return r;
+    }
   }
   return -1;  // not reached: the last row of every category matches anything
 }

@@ -82,6 +82,33 @@ TEST_F(SectionTreeTest, ComparisonOfTheTextWithAStoredName) {
   }
 }
 
+// Long names differ at every position of a word and after it; the order is that of the first
+// differing character, or of the lengths when one name begins the other.
+TEST_F(SectionTreeTest, LongNamesCompareAtTheirFirstDifference) {
+  const std::string base = "Procedures that checks the characters, part babe";
+  for (size_t at = 0; at <= base.size(); ++at) {
+    for (int change : {-1, 1}) {
+      std::string other = base;
+      SectionOrder expected;
+      if (at == base.size()) {
+        other = change < 0 ? base.substr(0, at - 1) : base + "s";
+        expected = change < 0 ? SectionOrder::kPrefix : SectionOrder::kExtension;
+      } else {
+        other[at] = static_cast<char>(other[at] + change);
+        expected = change < 0 ? SectionOrder::kLess : SectionOrder::kGreater;
+      }
+      const uint8_t* chars = reinterpret_cast<const uint8_t*>(base.data());
+      const int p = names.enter_name(front_end, std::span(chars, base.size()));
+      set_text(other);
+      EXPECT_EQ(compare_section_name(names, p, text, static_cast<int>(other.size())), expected)
+          << at << " " << change;
+      set_text(base);
+      EXPECT_EQ(compare_section_name(names, p, text, static_cast<int>(base.size())),
+                SectionOrder::kEqual);
+    }
+  }
+}
+
 TEST_F(SectionTreeTest, NewNamesHangWhereTheirWalkEndsAndKnownNamesAreFound) {
   const std::vector<std::string> order = {"M", "C", "T", "A", "D"};
   for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(section(order[k]), static_cast<int>(k + 1));

@@ -1,0 +1,48 @@
+// The lookup of the rule that applies: through the index by the first two categories it finds
+// the row that trying every row of the first category in order finds.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "typeset/categories.h"
+#include "typeset/rules.h"
+
+namespace zuv::docgen {
+namespace {
+
+int first_matching_row(const std::array<int, 4>& c) {
+  const auto rows = rule_table();
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    if (rows[r].c0 == c[0] && rows[r].pattern.matches(c)) return r;
+  }
+  return -1;
+}
+
+TEST(RuleIndex, FindsTheFirstMatchingRowOfEveryCombination) {
+  int checked = 0;
+  for (int c0 = cat_operand; c0 <= kLastCategory; ++c0) {
+    for (int c1 = cat_none; c1 <= kLastCategory; ++c1) {
+      for (int c2 = cat_none; c2 <= kLastCategory; ++c2) {
+        for (int c3 = cat_none; c3 <= kLastCategory; ++c3) {
+          const std::array<int, 4> c = {c0, c1, c2, c3};
+          const int expected = first_matching_row(c);
+          ASSERT_GE(expected, 0);
+          ASSERT_EQ(find_rule(c), expected) << c0 << " " << c1 << " " << c2 << " " << c3;
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, 22 * 23 * 23 * 23);
+}
+
+TEST(RuleIndex, ACategoryOutsideTheTableFindsNoRowOrTheRowsOfTheFirst) {
+  EXPECT_EQ(find_rule({cat_none, cat_operand, cat_none, cat_none}), -1);
+  EXPECT_EQ(find_rule({kLastCategory + 1, cat_operand, cat_none, cat_none}), -1);
+  // A second category outside the table is matched against the rows of the first in order.
+  const std::array<int, 4> c = {cat_operand, 200, cat_none, cat_none};
+  EXPECT_EQ(find_rule(c), first_matching_row(c));
+}
+
+}  // namespace
+}  // namespace zuv::docgen
