@@ -116,11 +116,24 @@ constexpr bool table_is_well_formed() {
 }
 static_assert(table_is_well_formed(), "the table of codes is malformed");
 
-const CodeRow& row_of(int code) {
-  for (const CodeRow& row : kRows) {
-    if (row.codes.contains(code)) return row;
+// The row of each code, found once when the table is compiled; kNoRow for the other codes.
+constexpr uint8_t kNoRow = 255;
+constexpr std::array<uint8_t, 256> make_row_of_code() {
+  std::array<uint8_t, 256> row_of_code{};
+  for (int code = 0; code < 256; ++code) {
+    row_of_code[code] = kNoRow;
+    for (size_t r = 0; r < std::size(kRows); ++r) {
+      if (kRows[r].codes.contains(code)) row_of_code[code] = static_cast<uint8_t>(r);
+    }
   }
-  return kOtherCode;
+  return row_of_code;
+}
+constexpr std::array<uint8_t, 256> kRowOfCode = make_row_of_code();
+static_assert(std::size(kRows) < kNoRow, "row numbers are bytes");
+
+const CodeRow& row_of(int code) {
+  if (code < 0 || code > 255 || kRowOfCode[code] == kNoRow) return kOtherCode;
+  return kRows[kRowOfCode[code]];
 }
 
 bool is_octal_digit(int c) {

@@ -19,7 +19,7 @@ DocumentGenerator::DocumentGenerator(Terminal& terminal, SearchUnit& search,
   enter_reserved_words(*this);
 }
 
-bool DocumentGenerator::line_ready() {
+bool DocumentGenerator::next_line_or_copy_end() {
   if (copy_start > 0) return front_end.scan_pos >= copy_start && front_end.scan_pos <= line_end();
   if (front_end.scan_pos <= line_end()) return true;
   if (front_end.input_done) return false;

@@ -44,11 +44,18 @@ class DocumentGenerator : public FrontEndHooks {
   // Takes the next line when scanning has passed the end of the current one. False when the
   // input has ended. While the copy of a section name's Pascal text is scanned, the copy and
   // its closing bar are all there is: false once scanning has left them, and no line is taken.
-  bool line_ready();
+  bool line_ready() {
+    // Most calls find the current line unfinished; the rest take the long way.
+    if (copy_start == 0 && front_end.scan_pos <= line_end()) return true;
+    return next_line_or_copy_end();
+  }
   // Leaves scanning after the end of the text, where the next reader finds nothing more: just
   // past the closing bar of a copy being scanned, otherwise at position 1 as the end of the
   // input leaves it.
   void leave_ended_text();
+  // The rest of line_ready: within a copy, whether scanning is still on it; otherwise the next
+  // line when the current one is used up.
+  bool next_line_or_copy_end();
 
   // Hooks of the front end.
   void begin_change() override { change_marks.begin_change(); }

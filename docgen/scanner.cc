@@ -1,5 +1,7 @@
 #include "docgen/scanner.h"
 
+#include <array>
+
 #include "docgen/codes.h"
 #include "docgen/document_generator.h"
 #include "docgen/xref_store.h"
@@ -8,15 +10,23 @@ namespace zuv::docgen {
 
 namespace {
 
-bool is_letter(int c) {
+constexpr bool is_letter(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool is_digit(int c) {
+constexpr bool is_digit(int c) {
   return c >= '0' && c <= '9';
 }
 bool is_hex_digit(int c) {
   return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
+// The characters that continue an identifier: letters, digits and "_".
+constexpr std::array<bool, 256> make_identifier_chars() {
+  std::array<bool, 256> chars{};
+  for (int c = 0; c < 256; ++c) chars[c] = is_letter(c) || is_digit(c) || c == '_';
+  return chars;
+}
+constexpr std::array<bool, 256> kIdentifierChar = make_identifier_chars();
+
 bool begins_module(int c) {
   return c == ' ' || c == '\t' || c == '*';
 }
@@ -214,6 +224,16 @@ int scan_next(DocumentGenerator& g) {
   for (;;) {
     if (!g.line_ready()) return code_module_start;
     const uint8_t c = buf[fe.scan_pos++];
+    if (c == ' ' || c == '\t') {
+      // A run of blanks is passed at once, up to the end of the line; a blank ends a
+      // hexadecimal constant.
+      const int end = g.line_end();
+      while (fe.scan_pos <= end && (buf[fe.scan_pos] == ' ' || buf[fe.scan_pos] == '\t')) {
+        ++fe.scan_pos;
+      }
+      s.hex_mode = false;
+      continue;
+    }
     if (s.hex_mode) {
       if (is_hex_digit(c)) return c;
       s.hex_mode = false;
@@ -222,9 +242,7 @@ int scan_next(DocumentGenerator& g) {
     if (is_letter(c)) {
       const int at = fe.scan_pos - 1;
       if ((c == 'E' || c == 'e') && at > 0 && is_digit(buf[at - 1])) return code_exponent;
-      while (is_letter(buf[fe.scan_pos]) || is_digit(buf[fe.scan_pos]) || buf[fe.scan_pos] == '_') {
-        ++fe.scan_pos;
-      }
+      while (kIdentifierChar[buf[fe.scan_pos]]) ++fe.scan_pos;
       s.lexeme_start = at;
       s.lexeme_end = fe.scan_pos;
       return code_identifier;
@@ -287,9 +305,6 @@ int scan_next(DocumentGenerator& g) {
         return c;
       case '*':
         return next_is(g, ')') ? code_comment_close : c;
-      case ' ':
-      case '\t':
-        continue;
       case '}':
         g.report("! Extra }");
         continue;

@@ -45,7 +45,8 @@ struct NameStore {
 
   int length(int p) const { return name_start[p + kByteBanks] - name_start[p]; }
   std::span<const uint8_t> characters(int p) const {
-    return {byte_bank[p % kByteBanks].data() + name_start[p], static_cast<size_t>(length(p))};
+    return {byte_bank[static_cast<unsigned>(p) % kByteBanks].data() + name_start[p],
+            static_cast<size_t>(length(p))};
   }
 
   // Gives the characters the number name_count and stores them in that number's bank. A full

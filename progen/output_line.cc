@@ -1,10 +1,12 @@
 #include "progen/output_line.h"
 
-#include <string>
+#include <algorithm>
+#include <string_view>
 
 #include "progen/output_files.h"
 #include "progen/output_pieces.h"
 #include "progen/program_generator.h"
+#include "terminal/char_maps.h"
 
 namespace zuv::progen {
 
@@ -31,11 +33,11 @@ void flush_line(ProgramGenerator& g) {
   // Breaking after the last ";" is preferred when the rest then fits on the next line.
   if (o.semi_at != 0 && o.out_len - o.semi_at <= kLineLength) o.break_at = o.semi_at;
 
-  std::string line;
-  line.reserve(static_cast<size_t>(o.break_at));
-  for (int k = 0; k < o.break_at; ++k) line += static_cast<char>(char_out_map[o.out_line[k]]);
+  char line[kOutLineSize];
+  const size_t length = static_cast<size_t>(std::clamp(o.break_at, 0, kOutLineSize));
+  map_out(line, o.out_line.data(), length);
   take_written_line_modules(g);
-  write_output_line(g, line);
+  write_output_line(g, std::string_view(line, length));
 
   const int32_t count = g.output_line_count();
   if (count >= o.next_dot) {

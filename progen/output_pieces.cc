@@ -1,6 +1,7 @@
 #include "progen/output_pieces.h"
 
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "progen/output_line.h"
@@ -110,8 +111,9 @@ void make_pending(OutputLine& o, uint8_t sign_char, int32_t v) {
 }  // namespace
 
 void put_digits(ProgramGenerator& g, int64_t n) {
-  const std::string digits = std::to_string(n);
-  for (char c : digits) append_char(g.output, static_cast<uint8_t>(c));
+  char digits[24];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  for (const char* c = digits; c < end; ++c) append_char(g.output, static_cast<uint8_t>(*c));
 }
 
 void put_piece(ProgramGenerator& g, int t, int v) {

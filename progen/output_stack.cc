@@ -21,7 +21,7 @@ OutputState state_of_text(const TokenMemory& tokens, int p, int t) {
 }
 
 uint8_t byte_at(const ProgramGenerator& g, const OutputState& state, int pos) {
-  return g.tokens.token_area[state.text_number % kTokenAreas][pos];
+  return g.tokens.token_area[static_cast<unsigned>(state.text_number) % kTokenAreas][pos];
 }
 
 // The last argument made for a parameter macro is taken back: its name, its text and its
@@ -87,78 +87,107 @@ void pop_text(ProgramGenerator& g) {
   }
 }
 
+namespace {
+
+// The next token the long way: the end of a text, a parameter, a macro, a section name or a
+// module number. -1 when a text was entered or left and reading goes on.
+int next_token_at_text_change(ProgramGenerator& g) {
+  OutputStack& stack = g.stack;
+  if (stack.stack_depth == 0) return 0;
+  OutputState& cur = stack.current;
+  if (cur.read_pos >= cur.text_end) {
+    // The end of a text: a module's code ends here when it began with a module token.
+    stack.current_value = -cur.module_number;
+    pop_text(g);
+    return stack.current_value == 0 ? -1 : tk_module_number;
+  }
+  int b = byte_at(g, cur, cur.read_pos++);
+  if (stack.comma_as_bracket) {
+    stack.comma_as_bracket = false;
+    b = '[';
+  }
+  if (b < 128) {
+    if (b == tk_param) {
+      push_text(g, g.names.name_count - 1);  // the newest argument
+      return -1;
+    }
+    return b;
+  }
+  const int v = (b - 128) * 256 + byte_at(g, cur, cur.read_pos++);
+  if (v < kSectionToken - kIdentifierToken) {
+    const int p = v;
+    switch (g.names.name_kind[p]) {
+      case kKindIdentifier:
+        // The first delivery marks the name as met in the output; from now on its value word
+        // links the lists of the Turbo Pascal output.
+        if (g.names.name_link[p] == 0) {
+          g.names.name_link[p] = 1;
+          g.names.name_value[p] = 0;
+        }
+        stack.current_value = p;
+        return tk_identifier;
+      case kKindNumeric:
+        stack.current_value = g.names.name_value[p] - kValueBias;
+        return tk_number;
+      case kKindSimple:
+        push_text(g, p);
+        return -1;
+      case kKindParen:
+      case kKindBracket:
+        read_macro_argument(g, p);
+        return -1;
+      default:
+        g.front_end.cannot_happen("output");
+        return -1;
+    }
+  }
+  if (v < kModuleToken - kIdentifierToken) {
+    const int p = v - (kSectionToken - kIdentifierToken);
+    if (g.names.name_value[p] != 0) {
+      push_text(g, p);
+    } else if (p != 0) {
+      g.report(not_present_message(g, p));
+    }
+    return -1;
+  }
+  stack.current_value = v - (kModuleToken - kIdentifierToken);
+  cur.module_number = stack.current_value;
+  return tk_module_number;
+}
+
+}  // namespace
+
 int next_output_token(ProgramGenerator& g) {
   OutputStack& stack = g.stack;
+  OutputState& cur = stack.current;
   for (;;) {
-    int result;
-    if (stack.stack_depth == 0) {
-      result = 0;
-    } else {
-      OutputState& cur = stack.current;
-      if (cur.read_pos >= cur.text_end) {
-        // The end of a text: a module's code ends here when it began with a module token.
-        stack.current_value = -cur.module_number;
-        pop_text(g);
-        if (stack.current_value == 0) continue;
-        result = tk_module_number;
-      } else {
-        int b = byte_at(g, cur, cur.read_pos++);
-        if (stack.comma_as_bracket) {
-          stack.comma_as_bracket = false;
-          b = '[';
-        }
-        if (b < 128) {
-          if (b == tk_param) {
-            push_text(g, g.names.name_count - 1);  // the newest argument
-            continue;
-          }
+    int result = -1;
+    // Most tokens are a character, or an identifier already met, in the text being read.
+    if (stack.stack_depth != 0 && cur.read_pos < cur.text_end && !stack.comma_as_bracket) {
+      const uint8_t* const area =
+          g.tokens.token_area[static_cast<unsigned>(cur.text_number) % kTokenAreas].data();
+      const int b = area[cur.read_pos];
+      if (b < 128) {
+        if (b != tk_param) {
+          ++cur.read_pos;
           result = b;
-        } else {
-          const int v = (b - 128) * 256 + byte_at(g, cur, cur.read_pos++);
-          if (v < kSectionToken - kIdentifierToken) {
-            const int p = v;
-            switch (g.names.name_kind[p]) {
-              case kKindIdentifier:
-                // The first delivery marks the name as met in the output; from now on its
-                // value word links the lists of the Turbo Pascal output.
-                if (g.names.name_link[p] == 0) {
-                  g.names.name_link[p] = 1;
-                  g.names.name_value[p] = 0;
-                }
-                stack.current_value = p;
-                result = tk_identifier;
-                break;
-              case kKindNumeric:
-                stack.current_value = g.names.name_value[p] - kValueBias;
-                result = tk_number;
-                break;
-              case kKindSimple:
-                push_text(g, p);
-                continue;
-              case kKindParen:
-              case kKindBracket:
-                read_macro_argument(g, p);
-                continue;
-              default:
-                g.front_end.cannot_happen("output");
-            }
-          } else if (v < kModuleToken - kIdentifierToken) {
-            const int p = v - (kSectionToken - kIdentifierToken);
-            if (g.names.name_value[p] != 0) {
-              push_text(g, p);
-            } else if (p != 0) {
-              g.report(not_present_message(g, p));
-            }
-            continue;
-          } else {
-            stack.current_value = v - (kModuleToken - kIdentifierToken);
-            cur.module_number = stack.current_value;
-            result = tk_module_number;
-          }
+        }
+      } else if (b < kSectionToken / 256 && cur.read_pos + 1 < cur.text_end) {
+        const int p = (b - 128) * 256 + area[cur.read_pos + 1];
+        if (g.names.name_kind[p] == kKindIdentifier && g.names.name_link[p] != 0) {
+          cur.read_pos += 2;
+          stack.current_value = p;
+          result = tk_identifier;
         }
       }
     }
-    if (track_output_token(g, result, stack.current_value)) return result;
+    if (result < 0) {
+      result = next_token_at_text_change(g);
+      if (result < 0) continue;
+    }
+    if (passes_tracker(g.tracker, result) || track_output_token(g, result, stack.current_value)) {
+      return result;
+    }
   }
 }
 

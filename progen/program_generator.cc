@@ -28,8 +28,7 @@ ProgramGenerator::~ProgramGenerator() {
   remove_auto_file(*this);
 }
 
-bool ProgramGenerator::line_ready() {
-  if (front_end.scan_pos <= line_end()) return true;
+bool ProgramGenerator::next_line() {
   if (front_end.input_done) return false;
   front_end.next_input_line();
   return !front_end.input_done;

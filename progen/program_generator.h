@@ -43,7 +43,12 @@ class ProgramGenerator : public FrontEndHooks {
   int line_end() const { return front_end.input_stack[front_end.current_level].line_end; }
   // Takes the next line when scanning has passed the end of the current one. False when the
   // input has ended.
-  bool line_ready();
+  bool line_ready() {
+    if (front_end.scan_pos <= line_end()) return true;
+    return next_line();
+  }
+  // The rest of line_ready: the next line, unless the input has ended.
+  bool next_line();
 
   // The number of the output line being written. It is kept in the line-number field of the
   // current input level, so that every message printed while writing shows it as location.

@@ -1,5 +1,6 @@
 #include "progen/scanner.h"
 
+#include <array>
 #include <string>
 
 #include "progen/program_generator.h"
@@ -10,15 +11,23 @@ namespace zuv::progen {
 
 namespace {
 
-bool is_letter(int c) {
+constexpr bool is_letter(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool is_digit(int c) {
+constexpr bool is_digit(int c) {
   return c >= '0' && c <= '9';
 }
 bool is_hex_digit(int c) {
   return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
+
+// The characters that continue an identifier: letters, digits and "_".
+constexpr std::array<bool, 256> make_identifier_chars() {
+  std::array<bool, 256> chars{};
+  for (int c = 0; c < 256; ++c) chars[c] = is_letter(c) || is_digit(c) || c == '_';
+  return chars;
+}
+constexpr std::array<bool, 256> kIdentifierChar = make_identifier_chars();
 
 // Steps past the character ch when it stands next on the same line.
 bool next_is(ProgramGenerator& g, uint8_t ch) {
@@ -227,6 +236,16 @@ int next_token(ProgramGenerator& g) {
   for (;;) {
     if (!g.line_ready()) return tk_new_module;
     const uint8_t c = buf[fe.scan_pos++];
+    if (c == ' ' || c == '\t') {
+      // A run of blanks is passed at once, up to the end of the line; a blank ends a
+      // hexadecimal constant.
+      const int end = g.line_end();
+      while (fe.scan_pos <= end && (buf[fe.scan_pos] == ' ' || buf[fe.scan_pos] == '\t')) {
+        ++fe.scan_pos;
+      }
+      s.hex_mode = false;
+      continue;
+    }
     if (s.hex_mode) {
       if (is_hex_digit(c)) return c;
       s.hex_mode = false;
@@ -236,7 +255,7 @@ int next_token(ProgramGenerator& g) {
       // An "e" right after a digit is the exponent of a real constant.
       if ((c == 'e' || c == 'E') && is_digit(buf[fe.scan_pos - 2])) return 'E';
       int k = fe.scan_pos;
-      while (is_letter(buf[k]) || is_digit(buf[k]) || buf[k] == '_') ++k;
+      while (kIdentifierChar[buf[k]]) ++k;
       if (k == fe.scan_pos) return c;
       s.lexeme_start = fe.scan_pos - 1;
       s.lexeme_end = k;
@@ -295,9 +314,6 @@ int next_token(ProgramGenerator& g) {
         return c;
       case '*':
         return next_is(g, ')') ? tk_comment_close : c;
-      case ' ':
-      case '\t':
-        continue;
       case '{':
         skip_braced_comment(g);
         continue;

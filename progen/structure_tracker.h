@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "progen/token_codes.h"
+
 namespace zuv::progen {
 
 class ProgramGenerator;
@@ -53,5 +55,14 @@ void reset_tracker(StructureTracker& tracker);
 // Follows token t with value v (a name for tk_identifier). False when the token is rejected:
 // it is then dropped from the output.
 bool track_output_token(ProgramGenerator& g, int t, int32_t v);
+
+// True when token t changes nothing: in declarations and statements only words count. The
+// tracker is then not asked (it would accept the token as it is).
+inline bool passes_tracker(const StructureTracker& tracker, int t) {
+  const int state = tracker.structure_state;
+  return t != 0 && t != tk_identifier &&
+         (state == kStructDeclarations || state == kStructInterface || state == kStructObject ||
+          state == kStructStatements);
+}
 
 }  // namespace zuv::progen

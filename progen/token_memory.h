@@ -47,7 +47,7 @@ struct TokenMemory {
 
   int current_area() const { return text_count % kTokenAreas; }
   std::span<const uint8_t> text(int t) const {
-    const int area = t % kTokenAreas;
+    const unsigned area = static_cast<unsigned>(t) % kTokenAreas;
     return {token_area[area].data() + text_start[t],
             static_cast<size_t>(text_start[t + kTokenAreas] - text_start[t])};
   }
