@@ -20,7 +20,7 @@ int look_up_characters(DocumentGenerator& g, std::span<const uint8_t> chars, int
   for (int p = names.hash_heads[h]; p != 0; p = names.name_link[p]) {
     const int found_kind = names.name_kind[p];
     if ((found_kind == kind || (kind == kind_identifier && found_kind >= kFirstReservedKind)) &&
-        std::ranges::equal(names.characters(p), chars)) {
+        names.has_characters(p, chars)) {
       return p;
     }
   }

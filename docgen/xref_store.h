@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/zeroed_table.h"
+
 namespace zuv::docgen {
 
 class DocumentGenerator;
@@ -17,10 +19,10 @@ inline constexpr int definition_offset = 10240;
 inline constexpr int kMaxXrefs = 30000;
 
 struct XrefStore {
-  XrefStore() : xref_module(kMaxXrefs + 1, 0), xref_next(kMaxXrefs + 1, 0) {}
+  XrefStore() : xref_module(kMaxXrefs + 1), xref_next(kMaxXrefs + 1) {}
 
-  std::vector<uint16_t> xref_module;
-  std::vector<uint16_t> xref_next;
+  ZeroedTable<uint16_t> xref_module;
+  ZeroedTable<uint16_t> xref_next;
   // Entries in use; they are taken in order 1, 2, ...
   int xref_count = 0;
   // 0 or definition_offset: added to the module of the next entry of its kind, then cleared.

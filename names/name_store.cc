@@ -8,8 +8,11 @@
 namespace zuv {
 
 NameStore::NameStore()
-    : name_start(kNameSlots, 0), name_link(kNameSlots, 0), name_kind(kNameSlots, 0) {
-  for (auto& bank : byte_bank) bank.assign(kBankBytes + 1, 0);
+    : byte_bank{ZeroedTable<uint8_t>(kBankBytes + 1), ZeroedTable<uint8_t>(kBankBytes + 1)},
+      name_start(kNameSlots),
+      name_link(kNameSlots),
+      name_kind(kNameSlots) {
+  static_assert(kByteBanks == 2, "one table per bank");
 }
 
 int NameStore::enter_name(FrontEnd& front_end, std::span<const uint8_t> chars) {

@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/zeroed_table.h"
+
 namespace zuv {
 
 class FrontEnd;
@@ -31,14 +33,14 @@ inline constexpr int kHashSize = 353;
 struct NameStore {
   NameStore();
 
-  std::array<std::vector<uint8_t>, kByteBanks> byte_bank;
+  std::array<ZeroedTable<uint8_t>, kByteBanks> byte_bank;
   std::array<uint16_t, kByteBanks> bank_fill{};
-  std::vector<uint16_t> name_start;
+  ZeroedTable<uint16_t> name_start;
   // The next name of a hash chain; for a section name its left subtree.
-  std::vector<uint16_t> name_link;
+  ZeroedTable<uint16_t> name_link;
   // The kind of an identifier; for a section name its right subtree. name_kind[0] is the root
   // of the section-name tree.
-  std::vector<uint16_t> name_kind;
+  ZeroedTable<uint16_t> name_kind;
   std::array<uint16_t, kHashSize> hash_heads{};
   // The next name number to give out.
   int name_count = 1;
@@ -47,6 +49,16 @@ struct NameStore {
   std::span<const uint8_t> characters(int p) const {
     return {byte_bank[static_cast<unsigned>(p) % kByteBanks].data() + name_start[p],
             static_cast<size_t>(length(p))};
+  }
+  // True when name p has exactly these characters; the lengths are compared first, which
+  // settles most of the names met on a hash chain.
+  bool has_characters(int p, std::span<const uint8_t> chars) const {
+    if (static_cast<size_t>(length(p)) != chars.size()) return false;
+    const uint8_t* const stored = characters(p).data();
+    for (size_t k = 0; k < chars.size(); ++k) {
+      if (stored[k] != chars[k]) return false;
+    }
+    return true;
   }
 
   // Gives the characters the number name_count and stores them in that number's bank. A full

@@ -82,7 +82,7 @@ int look_up_characters(ProgramGenerator& g, std::span<const uint8_t> chars, int 
   const int h = name_hash(chars);
 
   int p = names.hash_heads[h];
-  while (p != 0 && !std::ranges::equal(names.characters(p), chars)) p = names.name_link[p];
+  while (p != 0 && !names.has_characters(p, chars)) p = names.name_link[p];
   const bool found = p != 0;
   if (!found) {
     // New names go to the front of their chain; the characters are stored further below.

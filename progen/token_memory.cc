@@ -6,7 +6,7 @@ namespace zuv::progen {
 
 TokenMemory::TokenMemory()
     : text_start(kTextSlots, 0), text_chain(kTextSlots, 0), chain_last(kTextSlots, 0) {
-  for (auto& area : token_area) area.assign(kAreaBytes + 1, 0);
+  for (auto& area : token_area) area = ZeroedTable<uint8_t>(kAreaBytes + 1);
 }
 
 void store_byte(ProgramGenerator& g, int b) {

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/zeroed_table.h"
+
 namespace zuv::progen {
 
 class ProgramGenerator;
@@ -29,7 +31,7 @@ inline constexpr int kModuleEndMark = 2500;
 struct TokenMemory {
   TokenMemory();
 
-  std::array<std::vector<uint8_t>, kTokenAreas> token_area;
+  std::array<ZeroedTable<uint8_t>, kTokenAreas> token_area;
   std::array<uint16_t, kTokenAreas> area_fill{};
   std::array<uint16_t, kTokenAreas> area_peak{};
   std::vector<uint16_t> text_start;

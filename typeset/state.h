@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/front_end.h"
+#include "platform/zeroed_table.h"
 
 namespace zuv::docgen {
 
@@ -46,19 +47,19 @@ struct TypesetState {
   FrontEnd& front_end;
 
   // Token memory.
-  std::vector<uint16_t> token_memory;
+  ZeroedTable<uint16_t> token_memory;
   int token_top = 1;   // the next free position
   int token_peak = 1;  // the largest token_top seen
 
   // Text t occupies text_first[t] .. text_first[t + 1] - 1. Texts 1 .. text_top - 1 are
   // complete; the text being built runs from text_first[text_top] to token_top - 1.
-  std::vector<uint16_t> text_first;
+  ZeroedTable<uint16_t> text_first;
   int text_top = 1;
   int text_peak = 1;
 
   // The scrap list: category (cat_none: no scrap) and the number of its translation.
-  std::vector<uint8_t> scrap_category;
-  std::vector<uint16_t> scrap_text;
+  ZeroedTable<uint8_t> scrap_category;
+  ZeroedTable<uint16_t> scrap_text;
   int scrap_floor = 1;  // the first scrap of the list being built or translated
   int scrap_top = 0;    // the last scrap made
   int scrap_peak = 0;

@@ -7,18 +7,6 @@
 
 namespace zuv::docgen {
 
-void append_token(TypesetState& s, int v) {
-  if (s.token_top >= kTokenSlots) s.front_end.cannot_happen("append");
-  s.token_memory[s.token_top] = static_cast<uint16_t>(v);
-  ++s.token_top;
-}
-
-void close_text(TypesetState& s) {
-  if (s.text_top + 1 >= kTextSlots) s.front_end.cannot_happen("close");
-  ++s.text_top;
-  s.text_first[s.text_top] = static_cast<uint16_t>(s.token_top);
-}
-
 namespace {
 
 // Makes room for one more scrap at the top of the list.

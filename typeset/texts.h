@@ -6,10 +6,19 @@
 
 namespace zuv::docgen {
 
-// Stores v at token_top. The callers test the capacity beforehand (capacity.h).
-void append_token(TypesetState& s, int v);
+// Stores v at token_top. The callers test the capacity beforehand (capacity.h). Inline: every
+// token of every translation passes here.
+inline void append_token(TypesetState& s, int v) {
+  if (s.token_top >= kTokenSlots) s.front_end.cannot_happen("append");
+  s.token_memory[s.token_top] = static_cast<uint16_t>(v);
+  ++s.token_top;
+}
 // The text being built is complete; it has the number text_top - 1 afterwards.
-void close_text(TypesetState& s);
+inline void close_text(TypesetState& s) {
+  if (s.text_top + 1 >= kTextSlots) s.front_end.cannot_happen("close");
+  ++s.text_top;
+  s.text_first[s.text_top] = static_cast<uint16_t>(s.token_top);
+}
 // A new scrap of category c whose translation is every token appended since the last
 // close_text; the text is closed.
 void new_scrap(TypesetState& s, int c);
