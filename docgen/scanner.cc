@@ -1,5 +1,6 @@
 #include "docgen/scanner.h"
 
+#include <algorithm>
 #include <array>
 
 #include "docgen/codes.h"
@@ -182,11 +183,11 @@ int skip_tex_text(DocumentGenerator& g) {
   for (;;) {
     if (!g.line_ready()) return code_module_start;
     buf[g.line_end() + 1] = '@';
-    uint8_t c;
-    do {
-      c = buf[fe.scan_pos++];
-    } while (c != '|' && c != '@');
-    if (c == '|') return '|';
+    // The text runs to the next "|" or "@" (the sentinel at the latest).
+    const int at = fe.position_in_line('@', fe.scan_pos, g.line_end() + 2);
+    const int bar = fe.position_in_line('|', fe.scan_pos, at);
+    fe.scan_pos = std::min(at, bar) + 1;
+    if (bar < at) return '|';
     if (fe.scan_pos > g.line_end()) continue;  // the sentinel
     const int code = control_code_of(g, buf[fe.scan_pos]);
     ++fe.scan_pos;

@@ -1,8 +1,6 @@
 #include "docgen/tex_text.h"
 
-#include <cstring>
 #include <span>
-#include <vector>
 
 #include "docgen/codes.h"
 #include "docgen/document_generator.h"
@@ -24,16 +22,6 @@ bool next_tex_line(DocumentGenerator& g) {
   return true;
 }
 
-// The position of the first c at or after from; the line's sentinel stands after its end. With
-// limit, the search stops there and gives limit when c does not come before it.
-int next_of(const std::vector<uint8_t>& buf, int from, uint8_t c, int limit = -1) {
-  const size_t end = limit < 0 ? buf.size() : static_cast<size_t>(limit);
-  if (static_cast<size_t>(from) >= end) return static_cast<int>(end);
-  const void* found = std::memchr(buf.data() + from, c, end - static_cast<size_t>(from));
-  if (found == nullptr) return static_cast<int>(end);
-  return static_cast<int>(static_cast<const uint8_t*>(found) - buf.data());
-}
-
 }  // namespace
 
 void write_limbo(DocumentGenerator& g) {
@@ -42,7 +30,8 @@ void write_limbo(DocumentGenerator& g) {
   for (;;) {
     if (!next_tex_line(g)) return;
     buf[g.line_end() + 1] = '@';
-    const int at = next_of(buf, fe.scan_pos, '@');
+    // The sentinel stops the search at the latest.
+    const int at = fe.position_in_line('@', fe.scan_pos, g.line_end() + 2);
     put_chars(g, std::span<const uint8_t>(buf).subspan(fe.scan_pos, at - fe.scan_pos));
     fe.scan_pos = at;
     if (fe.scan_pos > g.line_end()) continue;  // the sentinel
@@ -62,8 +51,8 @@ int copy_tex_text(DocumentGenerator& g) {
     if (!next_tex_line(g)) return code_module_start;
     buf[g.line_end() + 1] = '@';
     // The text runs to the next "|" or "@"; output lines do not start with blanks.
-    const int at = next_of(buf, fe.scan_pos, '@');
-    const int bar = next_of(buf, fe.scan_pos, '|', at);
+    const int at = fe.position_in_line('@', fe.scan_pos, g.line_end() + 2);
+    const int bar = fe.position_in_line('|', fe.scan_pos, at);
     put_tex_text(g, std::span<const uint8_t>(buf).subspan(fe.scan_pos, bar - fe.scan_pos));
     fe.scan_pos = bar + 1;
     if (bar < at) return '|';

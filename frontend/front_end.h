@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -161,6 +162,16 @@ class FrontEnd {
   bool printable_as_is = false;
 
   std::vector<uint8_t> line_buffer;
+  // The first position from `from` up to (not including) `limit` of line_buffer that holds c,
+  // or limit when none does. The scanners search a line for their stop characters with it.
+  int position_in_line(uint8_t c, int from, int limit) const {
+    if (from < 0 || limit > static_cast<int>(line_buffer.size()) || from >= limit) return limit;
+    const void* found =
+        std::memchr(line_buffer.data() + from, c, static_cast<size_t>(limit - from));
+    return found == nullptr
+               ? limit
+               : static_cast<int>(static_cast<const uint8_t*>(found) - line_buffer.data());
+  }
   int buffer_top = 0;
   int scan_pos = 0;
   int max_line_end = 0;

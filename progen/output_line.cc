@@ -1,6 +1,7 @@
 #include "progen/output_line.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "progen/output_files.h"
@@ -23,8 +24,11 @@ void start_output_line(ProgramGenerator& g) {
   g.source_map.changes.clear();
 }
 
-void append_char(OutputLine& o, uint8_t c) {
-  if (o.out_len < kOutLineSize) o.out_line[o.out_len++] = c;
+void append_chars(OutputLine& o, const uint8_t* chars, int n) {
+  const int kept = std::clamp(std::min(n, kOutLineSize - o.out_len), 0, kOutLineSize);
+  if (kept == 0) return;
+  std::memcpy(o.out_line.data() + o.out_len, chars, static_cast<size_t>(kept));
+  o.out_len += kept;
 }
 
 void flush_line(ProgramGenerator& g) {

@@ -57,7 +57,11 @@ struct OutputLine {
 void start_output_line(ProgramGenerator& g);
 
 // Appends one character; the buffer's last position is never passed.
-void append_char(OutputLine& o, uint8_t c);
+inline void append_char(OutputLine& o, uint8_t c) {
+  if (o.out_len < kOutLineSize) o.out_line[o.out_len++] = c;
+}
+// Appends n characters, as append_char of each would: those that do not fit are dropped.
+void append_chars(OutputLine& o, const uint8_t* chars, int n);
 
 // Writes out_line up to break_at (or up to just after the last ";" when the rest then fits) as
 // one line and keeps the rest.

@@ -1,5 +1,6 @@
 #include "progen/output_pieces.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -158,7 +159,7 @@ void put_piece(ProgramGenerator& g, int t, int v) {
   if (t == kPieceChar) {
     append_char(o, static_cast<uint8_t>(v));
   } else {
-    for (int k = 1; k <= v; ++k) append_char(o, o.out_piece[k]);
+    append_chars(o, o.out_piece.data() + 1, std::min(v, kPieceSize - 1));
   }
   flush_if_long(g);
   if (t == kPieceChar && (v == ';' || v == '}')) o.semi_at = o.break_at = o.out_len;

@@ -187,8 +187,7 @@ int skip_to_code(ProgramGenerator& g) {
     if (!g.line_ready()) return tk_new_module;
     const int end = g.line_end();
     buf[end + 1] = '@';  // the search stops just after the line
-    int k = fe.scan_pos;
-    while (buf[k] != '@') ++k;
+    const int k = fe.position_in_line('@', fe.scan_pos, end + 2);
     if (k > end) {
       fe.scan_pos = end + 1;
       continue;

@@ -37,18 +37,20 @@ void write_pool_string(ProgramGenerator& g, std::span<const uint8_t> lexeme, int
   }
   ++pool.next_string_number;
 
-  std::string line;
-  line += static_cast<char>(char_out_map[static_cast<uint8_t>('0' + length / 10)]);
-  line += static_cast<char>(char_out_map[static_cast<uint8_t>('0' + length % 10)]);
+  // The two digits of the length and at most the lexeme's characters after its quote.
+  std::string line(lexeme.size() + 2, ' ');
+  size_t n = 0;
+  line[n++] = static_cast<char>(char_out_map[static_cast<uint8_t>('0' + length / 10)]);
+  line[n++] = static_cast<char>(char_out_map[static_cast<uint8_t>('0' + length % 10)]);
   pool.pool_checksum = mix_into_checksum(pool.pool_checksum, static_cast<uint32_t>(length));
   for (size_t i = 1; i < lexeme.size(); ++i) {
     const uint8_t c = lexeme[i];
-    line += static_cast<char>(char_out_map[c]);
+    line[n++] = static_cast<char>(char_out_map[c]);
     pool.pool_checksum = mix_into_checksum(pool.pool_checksum, c);
     // A doubled quote or "@" stands for one.
     if ((c == '"' || c == '@') && i + 1 < lexeme.size() && lexeme[i + 1] == c) ++i;
   }
-  pool.file.write_line(line);
+  pool.file.write_line(std::string_view(line.data(), n));
 }
 
 void finish_pool_file(ProgramGenerator& g) {
