@@ -58,7 +58,9 @@ void open_tex_file(DocumentGenerator& g) {
   const std::string name = g.search.output_dir() + g.front_end.job_name + ".tex";
   g.front_end.file_name_text = name;
   const std::string host = to_host_path(name);
-  if (!host_name_fits(host) || !g.tex.file.open(host, name, g.search.files))
+  // Opening an input of the run, such as a source named "prog.tex", would destroy it.
+  if (!host_name_fits(host) || g.front_end.is_open_input(host) ||
+      !g.tex.file.open(host, name, g.search.files))
     g.search.cannot_open_output(name);
   // The "c" that completes the first line stays in the buffer, so whatever is appended before
   // the first line end joins that line.

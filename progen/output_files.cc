@@ -40,7 +40,9 @@ void open_main_file(ProgramGenerator& g) {
   files.main_name = g.search.output_dir() + g.front_end.job_name + ".pas";
   g.front_end.file_name_text = files.main_name;
   const std::string host = to_host_path(files.main_name);
-  if (!host_name_fits(host) || !files.main_file.open(host, files.main_name, g.search.files)) {
+  // Opening an input of the run, such as a source named "prog.pas", would destroy it.
+  if (!host_name_fits(host) || g.front_end.is_open_input(host) ||
+      !files.main_file.open(host, files.main_name, g.search.files)) {
     g.search.cannot_open_output(files.main_name);
   }
   map_file_opened(g, files.main_name);

@@ -16,7 +16,9 @@ uint32_t mix_into_checksum(uint32_t checksum, uint32_t x) {
 void assign_pool_file(ProgramGenerator& g) {
   g.pool.name = g.search.output_dir() + g.front_end.job_name + ".poo";
   const std::string host = to_host_path(g.pool.name);
-  if (!host_name_fits(host)) return;
+  // An input of the run that bears the pool file's name is read, not removed; writing strings
+  // into it is then refused like any output that cannot be opened.
+  if (!host_name_fits(host) || g.front_end.is_open_input(host)) return;
   // An old pool file goes: this run writes one only when the program has strings. When old
   // outputs stay until the run has ended well, it goes then, unless the run writes it anew.
   if (g.search.files.replace_if_changed) {
@@ -30,7 +32,7 @@ void write_pool_string(ProgramGenerator& g, std::span<const uint8_t> lexeme, int
   PoolFile& pool = g.pool;
   if (pool.next_string_number == kFirstPoolString) {
     const std::string host = to_host_path(pool.name);
-    if (pool.name.empty() || !host_name_fits(host) ||
+    if (pool.name.empty() || !host_name_fits(host) || g.front_end.is_open_input(host) ||
         !pool.file.open(host, pool.name, g.search.files)) {
       g.search.cannot_open_output(pool.name);
     }

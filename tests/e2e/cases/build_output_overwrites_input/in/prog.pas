@@ -1,0 +1,3 @@
+@ Text.
+@p
+program p; begin end.
