@@ -172,6 +172,12 @@ class FrontEnd {
                ? limit
                : static_cast<int>(static_cast<const uint8_t*>(found) - line_buffer.data());
   }
+  // Moves scan_pos past a run of blanks and tabs, stopping after position `end` at the latest.
+  void pass_blanks(int end) {
+    while (scan_pos <= end && (line_buffer[scan_pos] == ' ' || line_buffer[scan_pos] == '\t')) {
+      ++scan_pos;
+    }
+  }
   int buffer_top = 0;
   int scan_pos = 0;
   int max_line_end = 0;

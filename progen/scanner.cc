@@ -238,10 +238,7 @@ int next_token(ProgramGenerator& g) {
     if (c == ' ' || c == '\t') {
       // A run of blanks is passed at once, up to the end of the line; a blank ends a
       // hexadecimal constant.
-      const int end = g.line_end();
-      while (fe.scan_pos <= end && (buf[fe.scan_pos] == ' ' || buf[fe.scan_pos] == '\t')) {
-        ++fe.scan_pos;
-      }
+      fe.pass_blanks(g.line_end());
       s.hex_mode = false;
       continue;
     }
