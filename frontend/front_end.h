@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,9 @@ struct InputLevel {
   uint8_t file_kind = 0;
   bool has_more = false;
   bool in_replacement = false;
+  // The file the level reads, as the host knows it; a patch that is missing and stands for its
+  // source and change file takes its source's. Empty when nothing was opened.
+  std::optional<FileIdentity> identity;
   TextInput file;
 };
 
@@ -134,6 +138,9 @@ class FrontEnd {
   void push_input(uint8_t kind);
   void pop_input();
   bool open_input_level(int level);
+  // True when the patch named by the scanned name is one of the patches being read: including
+  // it would repeat the same text inside itself until a table is full.
+  bool scanned_patch_is_open() const;
 
   // --- Patch files and the input (patch_input.cc) ---
   void next_input_line();

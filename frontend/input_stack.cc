@@ -7,7 +7,9 @@ namespace zuv {
 
 bool FrontEnd::open_input_level(int level) {
   std::string path = search_.find_input_file(file_name_text);
+  input_stack[level].identity.reset();
   if (!input_stack[level].file.open(path)) return false;
+  input_stack[level].identity = file_identity(path);
   search_.files.note_read(path);
   return true;
 }
@@ -24,8 +26,31 @@ bool FrontEnd::is_open_input(const std::string& host_path) const {
   return false;
 }
 
+bool FrontEnd::scanned_patch_is_open() const {
+  const int ext = scanned_ext == kEmptyString ? kPchExtension : scanned_ext;
+  std::string found = search_.find_input_file(build_file_name(scanned_dir, scanned_base, ext));
+  if (found == "?" && scanned_dir == kEmptyString && scanned_ext == kEmptyString) {
+    // A missing patch stands for its base name's source.
+    found = search_.find_input_file(build_file_name(kEmptyString, scanned_base, kZuvExtension));
+  }
+  if (found == "?") return false;
+  const std::optional<FileIdentity> identity = file_identity(found);
+  if (!identity) return false;
+  for (int l = 1; l <= stack_top; ++l) {
+    if (input_stack[l].file_kind == kKindPatch && input_stack[l].identity == identity) return true;
+  }
+  return false;
+}
+
 void FrontEnd::push_input(uint8_t kind) {
   if (stack_top >= kMaxLevels) capacity_exceeded("input stack");
+  // A patch that includes itself, directly or through others, would be read inside itself
+  // until the input stack is full, or, where the input buffer fills first and cuts the "@i"
+  // lines, again and again in every copy; the run stops at once with the message the full
+  // stack gives.
+  if (kind == kKindPatch && patch_count > 0 && scanned_patch_is_open()) {
+    capacity_exceeded("input stack");
+  }
   ++stack_top;
   if (stack_top > max_stack_top) max_stack_top = stack_top;
   if (current_level > 0) drop_line();
@@ -102,6 +127,7 @@ void FrontEnd::push_input(uint8_t kind) {
         scanned_base = make_string();
         scanned_ext = kEmptyString;
         push_input(i);
+        if (i == 0) level.identity = input_stack[entry + 1].identity;
       }
     }
     if (current_level > 0) drop_line();

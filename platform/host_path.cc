@@ -96,13 +96,20 @@ DirListing read_directory(const std::string& host_dir) {
   return listing;
 }
 
-std::optional<DirIdentity> directory_identity(const std::string& host_dir) {
+std::optional<FileIdentity> directory_identity(const std::string& host_dir) {
   struct stat st;
   if (stat(host_dir.empty() ? "." : host_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     return std::nullopt;
   }
-  return DirIdentity{static_cast<unsigned long long>(st.st_dev),
-                     static_cast<unsigned long long>(st.st_ino)};
+  return FileIdentity{static_cast<unsigned long long>(st.st_dev),
+                      static_cast<unsigned long long>(st.st_ino)};
+}
+
+std::optional<FileIdentity> file_identity(const std::string& host_path) {
+  struct stat st;
+  if (stat(host_path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{static_cast<unsigned long long>(st.st_dev),
+                      static_cast<unsigned long long>(st.st_ino)};
 }
 
 bool is_regular_file(const std::string& host_path) {

@@ -48,15 +48,18 @@ struct DirListing {
 // symbolic link. A directory that cannot be read gives a listing that is not readable.
 DirListing read_directory(const std::string& host_dir);
 
-// A directory as the host knows it, whatever name reached it.
-struct DirIdentity {
+// A file or directory as the host knows it, whatever name reached it.
+struct FileIdentity {
   unsigned long long device = 0;
   unsigned long long inode = 0;
-  auto operator<=>(const DirIdentity&) const = default;
+  auto operator<=>(const FileIdentity&) const = default;
 };
 
 // The identity of an existing directory ("" is the current directory); nothing otherwise.
-std::optional<DirIdentity> directory_identity(const std::string& host_dir);
+std::optional<FileIdentity> directory_identity(const std::string& host_dir);
+
+// The identity of an existing file of any kind; nothing otherwise.
+std::optional<FileIdentity> file_identity(const std::string& host_path);
 
 bool is_regular_file(const std::string& host_path);
 bool is_directory(const std::string& host_path);

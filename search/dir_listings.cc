@@ -6,7 +6,7 @@ const DirListing& DirListings::of(const std::string& host_dir) {
   auto named = by_name_.find(host_dir);
   if (named != by_name_.end()) return *named->second;
   const DirListing* listing = &absent_;
-  if (std::optional<DirIdentity> identity = directory_identity(host_dir)) {
+  if (std::optional<FileIdentity> identity = directory_identity(host_dir)) {
     auto known = by_identity_.find(*identity);
     if (known != by_identity_.end()) {
       listing = known->second;

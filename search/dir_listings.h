@@ -25,7 +25,7 @@ class DirListings {
  private:
   std::deque<DirListing> listings_;  // a deque keeps every listing where it is
   std::unordered_map<std::string, const DirListing*> by_name_;
-  std::map<DirIdentity, const DirListing*> by_identity_;
+  std::map<FileIdentity, const DirListing*> by_identity_;
   const DirListing absent_{};
 };
 

@@ -93,7 +93,7 @@ TEST(HostPathTest, DirectoryIdentityIsTheSameUnderEveryName) {
   scratch.make_dir("dir/sub");
   scratch.write_file("file");
   std::filesystem::create_symlink("dir", scratch.path() + "dirlink");
-  std::optional<DirIdentity> dir = directory_identity(scratch.path() + "dir");
+  std::optional<FileIdentity> dir = directory_identity(scratch.path() + "dir");
   ASSERT_TRUE(dir.has_value());
   EXPECT_EQ(directory_identity(scratch.path() + "dirlink/"), dir);
   EXPECT_EQ(directory_identity(scratch.path() + "dir/sub/.."), dir);
@@ -101,6 +101,18 @@ TEST(HostPathTest, DirectoryIdentityIsTheSameUnderEveryName) {
   EXPECT_EQ(directory_identity(""), directory_identity(scratch.path()));
   EXPECT_FALSE(directory_identity(scratch.path() + "file").has_value());
   EXPECT_FALSE(directory_identity(scratch.path() + "missing").has_value());
+}
+
+TEST(HostPathTest, FileIdentityFollowsLinksAndTellsFilesApart) {
+  ScratchDir scratch;
+  scratch.write_file("a.pch");
+  scratch.write_file("b.pch");
+  std::filesystem::create_symlink("a.pch", scratch.path() + "link.pch");
+  std::optional<FileIdentity> a = file_identity(scratch.path() + "a.pch");
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(file_identity(scratch.path() + "link.pch"), a);
+  EXPECT_NE(file_identity(scratch.path() + "b.pch"), a);
+  EXPECT_FALSE(file_identity(scratch.path() + "missing.pch").has_value());
 }
 
 TEST(HostPathTest, UniqueFilesAndRemoval) {
