@@ -141,6 +141,8 @@ class FrontEnd {
   // True when the patch named by the scanned name is one of the patches being read: including
   // it would repeat the same text inside itself until a table is full.
   bool scanned_patch_is_open() const;
+  // True when a level of the stack (a patch level only, with patches_only) reads the file.
+  bool stack_reads(const std::optional<FileIdentity>& identity, bool patches_only) const;
 
   // --- Patch files and the input (patch_input.cc) ---
   void next_input_line();

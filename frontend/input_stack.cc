@@ -14,16 +14,19 @@ bool FrontEnd::open_input_level(int level) {
   return true;
 }
 
-bool FrontEnd::is_open_input(const std::string& host_path) const {
-  // Resolve every level's name the way it was opened: along the search path.
+bool FrontEnd::stack_reads(const std::optional<FileIdentity>& identity, bool patches_only) const {
+  if (!identity) return false;
   for (int l = 1; l <= stack_top; ++l) {
     const InputLevel& level = input_stack[l];
     if (level.file_kind == kKindTerminal) continue;
-    std::string name = build_file_name(level.dir_name, level.base_name, level.ext_name);
-    std::string found = search_.find_input_file(name);
-    if (found != "?" && same_file(found, host_path)) return true;
+    if (patches_only && level.file_kind != kKindPatch) continue;
+    if (level.identity == identity) return true;
   }
   return false;
+}
+
+bool FrontEnd::is_open_input(const std::string& host_path) const {
+  return stack_reads(file_identity(host_path), false);
 }
 
 bool FrontEnd::scanned_patch_is_open() const {
@@ -33,13 +36,7 @@ bool FrontEnd::scanned_patch_is_open() const {
     // A missing patch stands for its base name's source.
     found = search_.find_input_file(build_file_name(kEmptyString, scanned_base, kZuvExtension));
   }
-  if (found == "?") return false;
-  const std::optional<FileIdentity> identity = file_identity(found);
-  if (!identity) return false;
-  for (int l = 1; l <= stack_top; ++l) {
-    if (input_stack[l].file_kind == kKindPatch && input_stack[l].identity == identity) return true;
-  }
-  return false;
+  return found != "?" && stack_reads(file_identity(found), true);
 }
 
 void FrontEnd::push_input(uint8_t kind) {
