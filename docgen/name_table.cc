@@ -16,19 +16,21 @@ int look_up_name(DocumentGenerator& g, int kind) {
 
 int look_up_characters(DocumentGenerator& g, std::span<const uint8_t> chars, int kind) {
   NameTable& names = g.names;
-  const int h = name_hash(chars);
-  for (int p = names.hash_heads[h]; p != 0; p = names.name_link[p]) {
+  // The names with these characters, newest first: the first of a fitting kind is the one.
+  size_t slot = 0;
+  for (int p = names.find_characters(chars, slot); p != 0; p = names.older_same_characters(p)) {
     const int found_kind = names.name_kind[p];
-    if ((found_kind == kind || (kind == kind_identifier && found_kind >= kFirstReservedKind)) &&
-        names.has_characters(p, chars)) {
+    if (found_kind == kind || (kind == kind_identifier && found_kind >= kFirstReservedKind)) {
       return p;
     }
   }
   // A new name goes to the front of its chain; its characters are stored after the checks.
+  const int h = name_hash(chars);
   const int p = names.name_count;
   names.name_link[p] = names.hash_heads[h];
   names.hash_heads[h] = static_cast<uint16_t>(p);
   names.enter_name(g.front_end, chars);
+  names.index_name(slot, p);
   names.name_kind[p] = static_cast<uint16_t>(kind);
   names.name_xref[p] = 0;
   return p;

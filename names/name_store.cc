@@ -11,7 +11,8 @@ NameStore::NameStore()
     : byte_bank{ZeroedTable<uint8_t>(kBankBytes + 1), ZeroedTable<uint8_t>(kBankBytes + 1)},
       name_start(kNameSlots),
       name_link(kNameSlots),
-      name_kind(kNameSlots) {
+      name_kind(kNameSlots),
+      index(kNameSlots) {
   static_assert(kByteBanks == 2, "one table per bank");
 }
 

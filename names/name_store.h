@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
+#include "names/name_index.h"
 #include "platform/zeroed_table.h"
 
 namespace zuv {
@@ -29,6 +31,8 @@ inline constexpr int kMaxNameNumber = 4998;
 inline constexpr int kNameSlots = 5001;
 // Heads of the hash chains.
 inline constexpr int kHashSize = 353;
+// A search of the index ends at an empty slot, which there always is.
+static_assert(kIndexSlots > kNameSlots, "the index has room for every name");
 
 struct NameStore {
   NameStore();
@@ -42,6 +46,8 @@ struct NameStore {
   // of the section-name tree.
   ZeroedTable<uint16_t> name_kind;
   std::array<uint16_t, kHashSize> hash_heads{};
+  // Every name on a hash chain, found by its characters (see name_index.h).
+  NameIndex index;
   // The next name number to give out.
   int name_count = 1;
 
@@ -50,15 +56,32 @@ struct NameStore {
     return {byte_bank[static_cast<unsigned>(p) % kByteBanks].data() + name_start[p],
             static_cast<size_t>(length(p))};
   }
-  // True when name p has exactly these characters; the lengths are compared first, which
-  // settles most of the names met on a hash chain.
+  // True when name p has exactly these characters; the lengths are compared first.
   bool has_characters(int p, std::span<const uint8_t> chars) const {
     if (static_cast<size_t>(length(p)) != chars.size()) return false;
-    const uint8_t* const stored = characters(p).data();
-    for (size_t k = 0; k < chars.size(); ++k) {
-      if (stored[k] != chars[k]) return false;
+    return chars.empty() || std::memcmp(characters(p).data(), chars.data(), chars.size()) == 0;
+  }
+
+  // The newest name on a hash chain with exactly these characters, or 0; slot tells where it
+  // stands in the index, or where a new name with them goes (index_name).
+  int find_characters(std::span<const uint8_t> chars, size_t& slot) const {
+    size_t s = index_slot_of(chars);
+    for (;;) {
+      const int p = index.newest[s];
+      if (p == 0 || has_characters(p, chars)) {
+        slot = s;
+        return p;
+      }
+      s = (s + 1) & (kIndexSlots - 1);
     }
-    return true;
+  }
+  // The next older name with the characters of name p, or 0.
+  int older_same_characters(int p) const { return index.older[p]; }
+  // Puts name p, just entered, in the index at the slot find_characters gave for its
+  // characters.
+  void index_name(size_t slot, int p) {
+    index.older[p] = index.newest[slot];
+    index.newest[slot] = static_cast<uint16_t>(p);
   }
 
   // Gives the characters the number name_count and stores them in that number's bank. A full

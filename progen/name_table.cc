@@ -79,13 +79,12 @@ int look_up_characters(ProgramGenerator& g, std::span<const uint8_t> chars, int 
   NameTable& names = g.names;
   const int l = static_cast<int>(chars.size());
   const bool is_string = l > 0 && chars[0] == '"';
-  const int h = name_hash(chars);
-
-  int p = names.hash_heads[h];
-  while (p != 0 && !names.has_characters(p, chars)) p = names.name_link[p];
+  size_t slot = 0;
+  int p = names.find_characters(chars, slot);
   const bool found = p != 0;
   if (!found) {
     // New names go to the front of their chain; the characters are stored further below.
+    const int h = name_hash(chars);
     p = names.name_count;
     names.name_link[p] = names.hash_heads[h];
     names.hash_heads[h] = static_cast<uint16_t>(p);
@@ -118,6 +117,7 @@ int look_up_characters(ProgramGenerator& g, std::span<const uint8_t> chars, int 
     names.conflict_heads[h2] = static_cast<uint16_t>(p);
   }
   names.enter_name(g.front_end, chars);
+  names.index_name(slot, p);
   if (!is_string) {
     names.name_kind[p] = static_cast<uint16_t>(kind);
     return p;
