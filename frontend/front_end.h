@@ -127,6 +127,7 @@ class FrontEnd {
 
   // --- Line input and change files (line_input.cc, change_merge.cc) ---
   bool read_line();
+  int take_plain_line(TextInput& file, int start);
   void drop_line();
   bool next_line_of(int level);
   bool next_significant_line(int level);

@@ -1,6 +1,7 @@
 // Reading one line of one level into the shared line buffer. Lines of several levels lie in the
 // buffer one after another; a level's line stays where it was read until it is dropped.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "frontend/front_end.h"
@@ -46,8 +47,59 @@ bool copy_printable(uint8_t* to, const uint8_t* from, size_t length) {
 
 }  // namespace
 
+// Most lines are short, printable and lie whole in the bytes the file has read ahead. Such a
+// line is copied into the buffer at start eight characters at a time while its end is searched
+// for, in one sweep, and taken from the file; its length is returned. Otherwise nothing is
+// taken and the result is -1: the line is read the general way, which maps its characters,
+// handles DOS line ends, tabs and other codes, and finds lines that are too long. A line taken
+// here has at most as many characters as cannot make a line too long. The words copied may
+// reach up to seven characters past the line's end, into buffer positions above it that hold
+// nothing yet, and never past the positions that line input may fill.
+int FrontEnd::take_plain_line(TextInput& file, int start) {
+  if constexpr (std::endian::native != std::endian::little) return -1;
+  const std::string_view rest = file.pending();
+  const auto* const in = reinterpret_cast<const uint8_t*>(rest.data());
+  uint8_t* const out = line_buffer.data() + start;
+  const size_t most = static_cast<size_t>(std::min(kMaxLineLength, kBufferCapacity - 1 - start));
+  const size_t room = static_cast<size_t>(kBufferCapacity - start);
+  size_t k = 0;
+  for (;;) {
+    if (k > most || k + 8 > rest.size() || k + 8 > room) return -1;
+    uint64_t word;
+    std::memcpy(&word, in + k, 8);
+    std::memcpy(out + k, &word, 8);
+    const uint64_t outside = outside_printable(word);
+    if (outside != 0) {
+      k += static_cast<size_t>(std::countr_zero(outside)) / 8;
+      break;
+    }
+    k += 8;
+  }
+  if (k > most || in[k] != '\n') return -1;
+  file.take(k + 1);
+  return static_cast<int>(k);
+}
+
 bool FrontEnd::read_line() {
   InputLevel& level = input_stack[current_level];
+  if (level.file_kind != kKindTerminal && printable_as_is && buffer_top + 1 < kBufferCapacity) {
+    const int start = buffer_top + 1;
+    const int length = take_plain_line(level.file, start);
+    if (length >= 0) {
+      // The same as below for a line that fits: its end follows its characters, the top of the
+      // buffer its last non-blank one.
+      scan_pos = start;
+      level.line_start = static_cast<uint16_t>(start);
+      const int line_end = start + length;
+      int top = line_end;
+      while (top > start && line_buffer[top - 1] == ' ') --top;
+      buffer_top = top;
+      if (line_end > max_line_end) max_line_end = line_end;
+      level.line_end = static_cast<uint16_t>(top);
+      line_buffer[top] = ' ';
+      return true;
+    }
+  }
   std::string_view text;
   if (level.file_kind != kKindTerminal) {
     if (!level.file.next_line(text, kMaxFileLine)) {

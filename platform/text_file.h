@@ -32,6 +32,10 @@ class TextInput {
   // The same without a copy: line shows the characters where they lie, valid until the next
   // call. Most lines lie whole in the read buffer; only a line that a refill cuts is collected.
   bool next_line(std::string_view& line, size_t max_length = 255);
+  // The bytes read ahead and not yet taken as lines. A reader that finds a whole line there
+  // takes it with take(); whatever it cannot take whole, next_line still reads.
+  std::string_view pending() const { return buffer_.substr(pos_); }
+  void take(size_t n) { pos_ += n; }
   void close();
 
  private:

@@ -58,6 +58,32 @@ TEST(LineInput, EveryCharacterIsTranslatedWhereverItStands) {
   EXPECT_EQ(run.fe->run_status, 0);
 }
 
+TEST(LineInput, LinesOfEveryLengthAcrossTheFilesReadingBlocks) {
+  // Lines of 0 to 109 characters, some with trailing blanks, over several of the blocks the
+  // file is read in, so that line ends fall at every place of a block and of a word of eight
+  // characters: each line is kept up to its last non-blank character, at most 99 of them.
+  TempDir dir;
+  dir.write("prog.pch", "@w prog\n");
+  std::string text;
+  std::vector<std::string> expected;
+  for (int i = 0; text.size() < 300'000; ++i) {
+    const size_t length = static_cast<size_t>(i * 37 % 110);
+    std::string line(length, static_cast<char>('a' + i % 26));
+    const size_t blanks = static_cast<size_t>(i % 3 == 0 ? i % 11 : 0);
+    if (blanks < length) line.replace(length - blanks, blanks, blanks, ' ');
+    if (length > 4) line[length / 2] = ' ';
+    text += line + "\n";
+    const std::string kept = line.substr(0, 99);
+    const size_t last = kept.find_last_not_of(' ');
+    expected.push_back(last == std::string::npos ? "" : kept.substr(0, last + 1));
+  }
+  dir.write("prog.zuv", text);
+  FrontEndRun run(dir);
+  run.quiet = true;
+  EXPECT_EQ(run.read_all(), -1);
+  EXPECT_EQ(run.texts(), expected);
+}
+
 TEST(LineInput, TheLineTextReusesItsString) {
   TempDir dir;
   dir.write("prog.pch", "@w prog\n");
