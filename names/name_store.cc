@@ -12,7 +12,8 @@ NameStore::NameStore()
       name_start(kNameSlots),
       name_link(kNameSlots),
       name_kind(kNameSlots),
-      index(kNameSlots) {
+      index(kNameSlots),
+      section_index(kNameSlots) {
   static_assert(kByteBanks == 2, "one table per bank");
 }
 

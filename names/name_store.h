@@ -48,6 +48,8 @@ struct NameStore {
   std::array<uint16_t, kHashSize> hash_heads{};
   // Every name on a hash chain, found by its characters (see name_index.h).
   NameIndex index;
+  // Every section name in the tree, found the same way when its whole name is given.
+  NameIndex section_index;
   // The next name number to give out.
   int name_count = 1;
 
@@ -62,12 +64,12 @@ struct NameStore {
     return chars.empty() || std::memcmp(characters(p).data(), chars.data(), chars.size()) == 0;
   }
 
-  // The newest name on a hash chain with exactly these characters, or 0; slot tells where it
+  // The newest name of the index with exactly these characters, or 0; slot tells where it
   // stands in the index, or where a new name with them goes (index_name).
-  int find_characters(std::span<const uint8_t> chars, size_t& slot) const {
+  int find_characters(const NameIndex& in, std::span<const uint8_t> chars, size_t& slot) const {
     size_t s = index_slot_of(chars);
     for (;;) {
-      const int p = index.newest[s];
+      const int p = in.newest[s];
       if (p == 0 || has_characters(p, chars)) {
         slot = s;
         return p;
@@ -75,14 +77,18 @@ struct NameStore {
       s = (s + 1) & (kIndexSlots - 1);
     }
   }
+  int find_characters(std::span<const uint8_t> chars, size_t& slot) const {
+    return find_characters(index, chars, slot);
+  }
   // The next older name with the characters of name p, or 0.
   int older_same_characters(int p) const { return index.older[p]; }
   // Puts name p, just entered, in the index at the slot find_characters gave for its
   // characters.
-  void index_name(size_t slot, int p) {
-    index.older[p] = index.newest[slot];
-    index.newest[slot] = static_cast<uint16_t>(p);
+  static void index_name(NameIndex& in, size_t slot, int p) {
+    in.older[p] = in.newest[slot];
+    in.newest[slot] = static_cast<uint16_t>(p);
   }
+  void index_name(size_t slot, int p) { index_name(index, slot, p); }
 
   // Gives the characters the number name_count and stores them in that number's bank. A full
   // bank ("byte memory") is tested before the names ("name"); either ends the run.

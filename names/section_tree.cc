@@ -41,6 +41,15 @@ SectionOrder compare_section_name(const NameStore& names, int p, const SectionTe
 
 int look_up_section(NameStore& names, std::vector<uint16_t>& fourth_word, const SectionText& text,
                     int k, FrontEnd& front_end) {
+  // No name of the tree is a prefix of another: a name is entered only where no comparison on
+  // its way down found one, and the way down to a new name passes the names next to it in
+  // order, among them any that it is a prefix of or that is a prefix of it. So a name that is
+  // already there is what the way down to it would find, and the index finds it at once.
+  const std::span<const uint8_t> chars(text.data() + 1, static_cast<size_t>(std::max(k, 0)));
+  size_t slot = 0;
+  if (const int known = names.find_characters(names.section_index, chars, slot); known != 0) {
+    return known;
+  }
   SectionOrder order = SectionOrder::kGreater;
   int parent = 0;
   int p = names.name_kind[0];
@@ -56,7 +65,8 @@ int look_up_section(NameStore& names, std::vector<uint16_t>& fourth_word, const 
     }
   }
   if (p == 0) {
-    p = names.enter_name(front_end, std::span<const uint8_t>(text.data() + 1, k));
+    p = names.enter_name(front_end, chars);
+    NameStore::index_name(names.section_index, slot, p);
     if (order == SectionOrder::kLess) {
       names.name_link[parent] = static_cast<uint16_t>(p);
     } else {

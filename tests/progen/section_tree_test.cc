@@ -202,5 +202,45 @@ TEST_F(SectionTreeTest, AFullBankEndsTheRunBeforeTheNameIsEntered) {
             std::string::npos);
 }
 
+TEST_F(SectionTreeTest, AKnownNameIsWhatTheWayDownTheTreeFinds) {
+  // Names with long common starts, some a prefix of others, entered in a scattered order: the
+  // ones that are a prefix of a name in the tree (or have one) are refused. Every name found
+  // again by its whole name is the one the way down the tree meets as equal, and nothing on
+  // that way is a prefix of it or has it as a prefix.
+  std::vector<std::string> spellings;
+  for (const char* start : {"Procedures that ", "Procedures that checks ", "Global ", "G"}) {
+    for (int i = 0; i < 40; ++i) spellings.push_back(start + std::to_string(i * 37 % 100));
+  }
+  std::vector<int> numbers;
+  for (size_t i = 0; i < spellings.size(); ++i) {
+    numbers.push_back(section(spellings[i * 61 % spellings.size()]));
+  }
+  int entered = 0;
+  for (size_t i = 0; i < spellings.size(); ++i) {
+    const std::string& s = spellings[i * 61 % spellings.size()];
+    const int p = numbers[i];
+    if (p == 0) continue;
+    ++entered;
+    EXPECT_EQ(name(p), s);
+    EXPECT_EQ(section(s), p) << s;
+    int q = names.name_kind[0];
+    SectionOrder order = SectionOrder::kGreater;
+    while (q != 0) {
+      order = compare_section_name(names, q, text, static_cast<int>(s.size()));
+      if (order == SectionOrder::kLess) {
+        q = names.name_link[q];
+      } else if (order == SectionOrder::kGreater) {
+        q = names.name_kind[q];
+      } else {
+        break;
+      }
+    }
+    EXPECT_EQ(q, p) << s;
+    EXPECT_EQ(order, SectionOrder::kEqual) << s;
+  }
+  EXPECT_GT(entered, 40);
+  EXPECT_LT(entered, static_cast<int>(spellings.size()));
+}
+
 }  // namespace
 }  // namespace zuv
