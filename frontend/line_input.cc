@@ -61,10 +61,13 @@ int FrontEnd::take_plain_line(TextInput& file, int start) {
   const auto* const in = reinterpret_cast<const uint8_t*>(rest.data());
   uint8_t* const out = line_buffer.data() + start;
   const size_t most = static_cast<size_t>(std::min(kMaxLineLength, kBufferCapacity - 1 - start));
-  const size_t room = static_cast<size_t>(kBufferCapacity - start);
+  // A word is read while it lies in the bytes read ahead and in the positions that may be
+  // filled, and while the line could still end in it or after it without being too long.
+  const size_t limit =
+      std::min({most + 8, rest.size(), static_cast<size_t>(kBufferCapacity - start)});
   size_t k = 0;
   for (;;) {
-    if (k > most || k + 8 > rest.size() || k + 8 > room) return -1;
+    if (k + 8 > limit) return -1;
     uint64_t word;
     std::memcpy(&word, in + k, 8);
     std::memcpy(out + k, &word, 8);
