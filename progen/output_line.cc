@@ -59,7 +59,8 @@ void flush_line(ProgramGenerator& g) {
       ++o.break_at;
       if (b < o.break_at) b = o.break_at;
     }
-    for (int k = o.break_at; k < o.out_len; ++k) o.out_line[k - o.break_at] = o.out_line[k];
+    std::memmove(o.out_line.data(), o.out_line.data() + o.break_at,
+                 static_cast<size_t>(o.out_len - o.break_at));
   }
   o.out_len -= o.break_at;
   o.break_at = b - o.break_at;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <span>
 #include <string>
 
 #include "progen/output_line.h"
@@ -117,7 +118,11 @@ void put_digits(ProgramGenerator& g, int64_t n) {
   for (const char* c = digits; c < end; ++c) append_char(g.output, static_cast<uint8_t>(*c));
 }
 
-void put_piece(ProgramGenerator& g, int t, int v) {
+namespace {
+
+// The settling of put_piece when a sign or a value is pending: it is written (or folded into
+// the sum) before the item, and what it leaves asks of the item as out_mode says.
+[[gnu::noinline]] void settle_pending(ProgramGenerator& g, int t, int v) {
   OutputLine& o = g.output;
   for (bool settled = false; !settled;) {
     switch (o.out_mode) {
@@ -156,6 +161,27 @@ void put_piece(ProgramGenerator& g, int t, int v) {
         break;
     }
   }
+}
+
+// What the last item asks of item kind t before it is appended: a break point, a blank
+// between words, or the pending sign or value.
+inline void settle(ProgramGenerator& g, int t, int v) {
+  OutputLine& o = g.output;
+  if (o.out_mode == kOutPlain) {
+    if (t != kPieceContinued) o.break_at = o.out_len;
+  } else if (o.out_mode == kOutWord) {
+    if (t != kPieceContinued) o.break_at = o.out_len;
+    if (t == kPieceWord) append_char(o, ' ');
+  } else if (o.out_mode != kOutGlue) {
+    settle_pending(g, t, v);
+  }
+}
+
+}  // namespace
+
+void put_piece(ProgramGenerator& g, int t, int v) {
+  OutputLine& o = g.output;
+  settle(g, t, v);
   if (t == kPieceChar) {
     append_char(o, static_cast<uint8_t>(v));
   } else {
@@ -243,10 +269,34 @@ void put_value(ProgramGenerator& g, int32_t v) {
 }
 
 void put_identifier(ProgramGenerator& g, int p) {
+  OutputLine& o = g.output;
+  const std::span<const uint8_t> chars = g.names.characters(p);
+  if ((o.out_mode == kOutPlain || o.out_mode == kOutWord || o.out_mode == kOutGlue) &&
+      o.out_len <= kLineLength) {
+    // Nothing pending looks at the piece, and the line has room for a blank and the word:
+    // the characters go straight into the line, as put_piece would append them.
+    if (o.out_mode != kOutGlue) {
+      o.break_at = o.out_len;
+      if (o.out_mode == kOutWord) o.out_line[o.out_len++] = ' ';
+    }
+    static_assert(kLineLength + 1 + kIdentifierLength <= kOutLineSize);
+    uint8_t* const line = o.out_line.data();
+    int len = o.out_len;
+    const int limit = len + kIdentifierLength;
+    for (const uint8_t c : chars) {
+      line[len] = c;
+      len += c != '_';
+      if (len == limit) break;
+    }
+    o.out_len = len;
+    flush_if_long(g);
+    o.out_mode = kOutWord;
+    return;
+  }
   int n = 0;
-  for (uint8_t c : g.names.characters(p)) {
+  for (uint8_t c : chars) {
     if (c == '_') continue;
-    g.output.out_piece[++n] = c;
+    o.out_piece[++n] = c;
     if (n == kIdentifierLength) break;
   }
   put_piece(g, kPieceWord, n);

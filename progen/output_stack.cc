@@ -191,4 +191,17 @@ int next_output_token(ProgramGenerator& g) {
   }
 }
 
+void skip_passing_characters(ProgramGenerator& g) {
+  OutputStack& stack = g.stack;
+  OutputState& cur = stack.current;
+  if (stack.comma_as_bracket || !tracker_passes_characters(g.tracker)) return;
+  const uint8_t* const area =
+      g.tokens.token_area[static_cast<unsigned>(cur.text_number) % kTokenAreas].data();
+  int pos = cur.read_pos;
+  const int end = cur.text_end;
+  // Bytes 1 .. 127 are characters and one-byte tokens; tk_param and two-byte tokens stop.
+  while (pos < end && static_cast<unsigned>(area[pos] - 1) < 127u) ++pos;
+  cur.read_pos = static_cast<uint16_t>(pos);
+}
+
 }  // namespace zuv::progen

@@ -5,6 +5,7 @@
 
 #include "progen/output_line.h"
 #include "progen/output_pieces.h"
+#include "progen/output_reader.h"
 #include "progen/output_stack.h"
 #include "progen/program_generator.h"
 #include "progen/source_map.h"
@@ -61,10 +62,10 @@ void write_real(ProgramGenerator& g, int pos, int& t) {
   do {
     store_in_piece(o, pos, t);
     const bool exponent = t == 'E';
-    t = next_output_token(g);
+    t = read_output_token(g);
     if (exponent && (t == '+' || t == '-')) {
       store_in_piece(o, pos, t);
-      t = next_output_token(g);
+      t = read_output_token(g);
     }
     if (t == 'e') t = 'E';
   } while (t == 'E' || is_digit(t));
@@ -77,7 +78,7 @@ void write_real(ProgramGenerator& g, int pos, int& t) {
 void write_decimal(ProgramGenerator& g, int& t) {
   int64_t n = t - '0';
   for (;;) {
-    t = next_output_token(g);
+    t = read_output_token(g);
     if (!is_digit(t)) break;
     if (n >= kDecimalLimit) {
       g.report("! Constant too big");
@@ -94,7 +95,7 @@ void write_decimal(ProgramGenerator& g, int& t) {
 void write_radix_constant(ProgramGenerator& g, int base, int64_t limit, int& t) {
   int64_t n = 0;
   for (;;) {
-    t = next_output_token(g);
+    t = read_output_token(g);
     const int d = digit_value(t, base);
     if (d < 0) break;
     if (n >= limit) {
@@ -114,14 +115,14 @@ void write_string(ProgramGenerator& g, int& t) {
     o.out_piece[1] = '\'';
     int pos = 1;
     for (;;) {
-      const int c = next_output_token(g);
+      const int c = read_output_token(g);
       if (c == 0 && g.stack.stack_depth == 0) break;
       store_in_piece(o, pos, c);
       if (c == '\'') break;
     }
     if (pos == kLineLength) g.report("! String too long");
     put_piece(g, kPieceBreakable, pos);
-    t = next_output_token(g);
+    t = read_output_token(g);
     if (t != '\'') return;
     o.out_mode = kOutGlue;
   }
@@ -132,7 +133,7 @@ void write_verbatim(ProgramGenerator& g) {
   OutputLine& o = g.output;
   int pos = 0;
   for (;;) {
-    const int c = next_output_token(g);
+    const int c = read_output_token(g);
     if (c == 0 && g.stack.stack_depth == 0) break;
     store_in_piece(o, pos, c);
     if (c == tk_verbatim) break;
@@ -194,7 +195,7 @@ bool write_token(ProgramGenerator& g, int& t) {
       put_value(g, static_cast<int32_t>(g.pool.pool_checksum));
       return false;
     case '.': {
-      const int next = next_output_token(g);
+      const int next = read_output_token(g);
       if (next == '.') {
         put_text(g, kPieceBreakable, "..");
         return false;
@@ -275,7 +276,7 @@ void write_program(ProgramGenerator& g) {
   for (;;) {
     if (!have_token) {
       if (g.stack.stack_depth == 0) break;
-      t = next_output_token(g);
+      t = read_output_token(g);
     }
     have_token = write_token(g, t);
   }

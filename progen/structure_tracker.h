@@ -56,13 +56,18 @@ void reset_tracker(StructureTracker& tracker);
 // it is then dropped from the output.
 bool track_output_token(ProgramGenerator& g, int t, int32_t v);
 
+// True in the states where only words count (declarations and statements): a character or a
+// value changes nothing there.
+inline bool tracker_passes_characters(const StructureTracker& tracker) {
+  constexpr uint32_t kWordsOnly = (1u << kStructDeclarations) | (1u << kStructInterface) |
+                                  (1u << kStructObject) | (1u << kStructStatements);
+  return ((kWordsOnly >> tracker.structure_state) & 1u) != 0;
+}
+
 // True when token t changes nothing: in declarations and statements only words count. The
 // tracker is then not asked (it would accept the token as it is).
 inline bool passes_tracker(const StructureTracker& tracker, int t) {
-  const int state = tracker.structure_state;
-  return t != 0 && t != tk_identifier &&
-         (state == kStructDeclarations || state == kStructInterface || state == kStructObject ||
-          state == kStructStatements);
+  return t != 0 && t != tk_identifier && tracker_passes_characters(tracker);
 }
 
 }  // namespace zuv::progen

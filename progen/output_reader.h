@@ -1,0 +1,32 @@
+// The way the writer and the analysis pass read the expanded program: next_output_token with
+// its most common case done in place. Most tokens are a character of the text being read while
+// the structure tracker is in declarations or statements, where characters change nothing.
+#pragma once
+
+#include "progen/output_stack.h"
+#include "progen/program_generator.h"
+#include "progen/structure_tracker.h"
+#include "progen/token_codes.h"
+
+namespace zuv::progen {
+
+// As next_output_token. A finished output leaves the current text read to its end, so the
+// test of the read position also covers an empty stack.
+inline int read_output_token(ProgramGenerator& g) {
+  OutputStack& stack = g.stack;
+  OutputState& cur = stack.current;
+  if (cur.read_pos < cur.text_end && !stack.comma_as_bracket &&
+      tracker_passes_characters(g.tracker)) {
+    const int b =
+        g.tokens.token_area[static_cast<unsigned>(cur.text_number) % kTokenAreas][cur.read_pos];
+    // Bytes 1 .. 127: a character or one-byte token; tk_param (0) and the first bytes of
+    // two-byte tokens take the long way.
+    if (static_cast<unsigned>(b - 1) < 127u) {
+      ++cur.read_pos;
+      return b;
+    }
+  }
+  return next_output_token(g);
+}
+
+}  // namespace zuv::progen
