@@ -3,6 +3,7 @@
 // the structure tracker is in declarations or statements, where characters change nothing.
 #pragma once
 
+#include "progen/output_keywords.h"
 #include "progen/output_stack.h"
 #include "progen/program_generator.h"
 #include "progen/structure_tracker.h"
@@ -17,13 +18,23 @@ inline int read_output_token(ProgramGenerator& g) {
   OutputState& cur = stack.current;
   if (cur.read_pos < cur.text_end && !stack.comma_as_bracket &&
       tracker_passes_characters(g.tracker)) {
-    const int b =
-        g.tokens.token_area[static_cast<unsigned>(cur.text_number) % kTokenAreas][cur.read_pos];
-    // Bytes 1 .. 127: a character or one-byte token; tk_param (0) and the first bytes of
-    // two-byte tokens take the long way.
+    const uint8_t* const bytes =
+        g.tokens.token_area[static_cast<unsigned>(cur.text_number) % kTokenAreas].data() +
+        cur.read_pos;
+    const int b = bytes[0];
+    // Bytes 1 .. 127: a character or one-byte token; tk_param (0) takes the long way.
     if (static_cast<unsigned>(b - 1) < 127u) {
       ++cur.read_pos;
       return b;
+    }
+    // An identifier already met in the output that is no keyword of the tracker.
+    if (b >= 128 && b < kSectionToken / 256 && cur.read_pos + 1 < cur.text_end) {
+      const int p = (b - 128) * 256 + bytes[1];
+      if (p > kWordEnd && g.names.name_kind[p] == kKindIdentifier && g.names.name_link[p] != 0) {
+        cur.read_pos += 2;
+        stack.current_value = p;
+        return tk_identifier;
+      }
     }
   }
   return next_output_token(g);

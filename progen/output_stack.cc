@@ -185,7 +185,8 @@ int next_output_token(ProgramGenerator& g) {
       result = next_token_at_text_change(g);
       if (result < 0) continue;
     }
-    if (passes_tracker(g.tracker, result) || track_output_token(g, result, stack.current_value)) {
+    if (passes_tracker(g.tracker, result, stack.current_value) ||
+        track_output_token(g, result, stack.current_value)) {
       return result;
     }
   }

@@ -1,6 +1,7 @@
 #include "progen/pascal_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "progen/output_line.h"
@@ -21,10 +22,10 @@ constexpr int64_t kDecimalLimit = 214748364;
 constexpr int64_t kOctalLimit = 268435456;
 constexpr int64_t kHexLimit = 134217728;
 
-bool is_letter(int c) {
+constexpr bool is_letter(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool is_digit(int c) {
+constexpr bool is_digit(int c) {
   return c >= '0' && c <= '9';
 }
 
@@ -42,10 +43,28 @@ int digit_value(int c, int base) {
 }
 
 // Characters written as they stand.
-bool is_punctuation(int c) {
+constexpr bool is_punctuation(int c) {
   return (c >= 33 && c <= 38) || (c >= 40 && c <= 42) || c == 44 || c == 47 ||
          (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || c == 123 || c == 124;
 }
+
+// How write_token treats a token: most are a letter, a digit or a punctuation character.
+constexpr uint8_t kTreatOther = 0;
+constexpr uint8_t kTreatLetter = 1;
+constexpr uint8_t kTreatDigit = 2;
+constexpr uint8_t kTreatPunctuation = 3;
+
+constexpr std::array<uint8_t, 256> make_treatments() {
+  std::array<uint8_t, 256> treatments{};
+  for (int c = 0; c < 256; ++c) {
+    treatments[c] = is_letter(c)        ? kTreatLetter
+                    : is_digit(c)       ? kTreatDigit
+                    : is_punctuation(c) ? kTreatPunctuation
+                                        : kTreatOther;
+  }
+  return treatments;
+}
+constexpr std::array<uint8_t, 256> kTreatment = make_treatments();
 
 // Appends token c at the next position of out_piece; the last position takes every character
 // after it.
@@ -162,20 +181,23 @@ void write_module_mark(ProgramGenerator& g, int32_t v) {
 // Acts on token t. Returns true when a token after it has been read and is left in t.
 bool write_token(ProgramGenerator& g, int& t) {
   OutputLine& o = g.output;
-  if (is_letter(t)) {
-    // A one-letter identifier.
-    o.out_piece[1] = static_cast<uint8_t>(t);
-    put_piece(g, kPieceWord, 1);
-    return false;
-  }
-  if (is_digit(t)) {
-    write_decimal(g, t);
-    return true;
-  }
-  if (is_punctuation(t)) {
-    put_piece(g, kPieceChar, t);
-    if (g.tracker.structure_state == kStructHeadingEnded) program_heading_ended(g);
-    return false;
+  const uint8_t treatment =
+      static_cast<unsigned>(t) < kTreatment.size() ? kTreatment[t] : kTreatOther;
+  switch (treatment) {
+    case kTreatLetter:
+      // A one-letter identifier.
+      o.out_piece[1] = static_cast<uint8_t>(t);
+      put_piece(g, kPieceWord, 1);
+      return false;
+    case kTreatDigit:
+      write_decimal(g, t);
+      return true;
+    case kTreatPunctuation:
+      put_piece(g, kPieceChar, t);
+      if (g.tracker.structure_state == kStructHeadingEnded) program_heading_ended(g);
+      return false;
+    default:
+      break;
   }
   switch (t) {
     case 0:

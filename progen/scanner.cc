@@ -199,6 +199,18 @@ int skip_to_code(ProgramGenerator& g) {
   }
 }
 
+namespace {
+
+// The characters that matter inside a braced comment; every other one is passed over.
+constexpr std::array<bool, 256> make_comment_specials() {
+  std::array<bool, 256> specials{};
+  for (char c : {'@', '\\', '{', '}'}) specials[static_cast<uint8_t>(c)] = true;
+  return specials;
+}
+constexpr std::array<bool, 256> kCommentSpecial = make_comment_specials();
+
+}  // namespace
+
 void skip_braced_comment(ProgramGenerator& g) {
   FrontEnd& fe = g.front_end;
   const auto& buf = fe.line_buffer;
@@ -208,6 +220,12 @@ void skip_braced_comment(ProgramGenerator& g) {
       g.report("! Input ended in mid-comment");
       return;
     }
+    // The run of characters that do not matter, up to the end of the line, at once.
+    int pos = fe.scan_pos;
+    const int end = g.line_end();
+    while (pos <= end && !kCommentSpecial[buf[pos]]) ++pos;
+    fe.scan_pos = pos;
+    if (pos > end) continue;
     const uint8_t c = buf[fe.scan_pos++];
     if (c == '@') {
       const uint8_t next = buf[fe.scan_pos];
@@ -228,32 +246,70 @@ void skip_braced_comment(ProgramGenerator& g) {
   }
 }
 
+namespace {
+
+// How next_token treats a character that starts a token.
+constexpr uint8_t kStartSelf = 0;     // the token is the character itself
+constexpr uint8_t kStartBlank = 1;    // a blank or a tab: passed over
+constexpr uint8_t kStartLetter = 2;   // an identifier, or a one-letter token
+constexpr uint8_t kStartSpecial = 3;  // the switch of next_token decides
+
+constexpr std::array<uint8_t, 256> make_token_starts() {
+  std::array<uint8_t, 256> starts{};
+  for (int c = 0; c < 256; ++c) {
+    if (c == ' ' || c == '\t') {
+      starts[c] = kStartBlank;
+    } else if (is_letter(c)) {
+      starts[c] = kStartLetter;
+    }
+  }
+  for (char c : {'$', '"', '@', '.', ':', '=', '>', '<', '(', '*', '{', '}'}) {
+    starts[static_cast<uint8_t>(c)] = kStartSpecial;
+  }
+  return starts;
+}
+constexpr std::array<uint8_t, 256> kTokenStart = make_token_starts();
+
+}  // namespace
+
 int next_token(ProgramGenerator& g) {
   FrontEnd& fe = g.front_end;
   const auto& buf = fe.line_buffer;
+  const uint8_t* const chars = buf.data();
   ScannerState& s = g.scanner;
   for (;;) {
     if (!g.line_ready()) return tk_new_module;
-    const uint8_t c = buf[fe.scan_pos++];
-    if (c == ' ' || c == '\t') {
+    // The current line is read through local copies of the position and the end; every path
+    // that leaves this loop stores the position back.
+    int pos = fe.scan_pos;
+    const int end = g.line_end();
+    uint8_t c;
+    uint8_t start;
+    for (;;) {
+      c = chars[pos++];
+      start = kTokenStart[c];
+      if (start != kStartBlank) break;
       // A run of blanks is passed at once, up to the end of the line; a blank ends a
       // hexadecimal constant.
-      fe.pass_blanks(g.line_end());
+      while (pos <= end && (chars[pos] == ' ' || chars[pos] == '\t')) ++pos;
       s.hex_mode = false;
-      continue;
+      if (pos > end) break;
     }
+    fe.scan_pos = pos;
+    if (start == kStartBlank) continue;
     if (s.hex_mode) {
       if (is_hex_digit(c)) return c;
       s.hex_mode = false;
     }
+    if (start == kStartSelf) return c;
 
-    if (is_letter(c)) {
+    if (start == kStartLetter) {
       // An "e" right after a digit is the exponent of a real constant.
-      if ((c == 'e' || c == 'E') && is_digit(buf[fe.scan_pos - 2])) return 'E';
-      int k = fe.scan_pos;
-      while (kIdentifierChar[buf[k]]) ++k;
-      if (k == fe.scan_pos) return c;
-      s.lexeme_start = fe.scan_pos - 1;
+      if ((c == 'e' || c == 'E') && is_digit(chars[pos - 2])) return 'E';
+      int k = pos;
+      while (kIdentifierChar[chars[k]]) ++k;
+      if (k == pos) return c;
+      s.lexeme_start = pos - 1;
       s.lexeme_end = k;
       fe.scan_pos = k;
       return tk_identifier;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "progen/output_keywords.h"
 #include "progen/token_codes.h"
 
 namespace zuv::progen {
@@ -64,10 +65,11 @@ inline bool tracker_passes_characters(const StructureTracker& tracker) {
   return ((kWordsOnly >> tracker.structure_state) & 1u) != 0;
 }
 
-// True when token t changes nothing: in declarations and statements only words count. The
-// tracker is then not asked (it would accept the token as it is).
-inline bool passes_tracker(const StructureTracker& tracker, int t) {
-  return t != 0 && t != tk_identifier && tracker_passes_characters(tracker);
+// True when token t with value v changes nothing: in declarations and statements only the
+// keywords of the table count. The tracker is then not asked (it would accept the token as it
+// is).
+inline bool passes_tracker(const StructureTracker& tracker, int t, int32_t v) {
+  return t != 0 && (t != tk_identifier || v > kWordEnd) && tracker_passes_characters(tracker);
 }
 
 }  // namespace zuv::progen
