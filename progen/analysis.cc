@@ -130,7 +130,7 @@ void analyse_output(ProgramGenerator& g) {
   for (;;) {
     if (!have_token) {
       if (g.stack.stack_depth == 0) break;
-      skip_passing_characters(g);
+      skip_passing_tokens(g);
       t = read_output_token(g);
     }
     have_token = t == tk_identifier && examine_identifier(g, g.stack.current_value, t);

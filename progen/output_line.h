@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zuv::progen {
 
@@ -31,6 +32,14 @@ inline constexpr int kOutGlue = 6;         // the next item is appended with no 
 inline constexpr int kDotEvery = 100;
 inline constexpr int kCountEvery = 500;
 
+// An identifier as the writer spells it: its characters without "_", at most 14 of them.
+struct WrittenSpelling {
+  std::array<uint8_t, 14> chars{};
+  uint8_t length = 0;
+  bool made = false;
+};
+static_assert(sizeof(WrittenSpelling) == 16, "a spelling is copied as 16 bytes");
+
 struct OutputLine {
   std::array<uint8_t, kOutLineSize> out_line{};
   int out_len = 0;
@@ -50,6 +59,9 @@ struct OutputLine {
   int32_t next_count = kCountEvery;
   // Open output comments: "{" at depth 0, "[" inside.
   int brace_depth = 0;
+  // The spellings of the names written so far, by name number; made at a name's first write,
+  // since a name's characters never change once it has been entered.
+  std::vector<WrittenSpelling> spellings;
 };
 
 // An empty line, nothing pending, the progress marks at their first values; the output line

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -268,38 +269,48 @@ void put_value(ProgramGenerator& g, int32_t v) {
   }
 }
 
+namespace {
+
+// The spelling of name p, made at its first write.
+const WrittenSpelling& spelling_of(ProgramGenerator& g, int p) {
+  std::vector<WrittenSpelling>& spellings = g.output.spellings;
+  if (spellings.empty()) spellings.resize(kNameSlots);
+  WrittenSpelling& spelling = spellings[static_cast<size_t>(p)];
+  if (!spelling.made) {
+    int n = 0;
+    for (uint8_t c : g.names.characters(p)) {
+      if (c == '_') continue;
+      spelling.chars[n++] = c;
+      if (n == kIdentifierLength) break;
+    }
+    spelling.length = static_cast<uint8_t>(n);
+    spelling.made = true;
+  }
+  return spelling;
+}
+
+}  // namespace
+
 void put_identifier(ProgramGenerator& g, int p) {
   OutputLine& o = g.output;
-  const std::span<const uint8_t> chars = g.names.characters(p);
+  const WrittenSpelling& spelling = spelling_of(g, p);
   if ((o.out_mode == kOutPlain || o.out_mode == kOutWord || o.out_mode == kOutGlue) &&
       o.out_len <= kLineLength) {
-    // Nothing pending looks at the piece, and the line has room for a blank and the word:
-    // the characters go straight into the line, as put_piece would append them.
+    // Nothing pending looks at the piece, and the line has room for a blank and the whole
+    // spelling: it goes straight into the line, as put_piece would append it.
     if (o.out_mode != kOutGlue) {
       o.break_at = o.out_len;
       if (o.out_mode == kOutWord) o.out_line[o.out_len++] = ' ';
     }
-    static_assert(kLineLength + 1 + kIdentifierLength <= kOutLineSize);
-    uint8_t* const line = o.out_line.data();
-    int len = o.out_len;
-    const int limit = len + kIdentifierLength;
-    for (const uint8_t c : chars) {
-      line[len] = c;
-      len += c != '_';
-      if (len == limit) break;
-    }
-    o.out_len = len;
+    static_assert(kLineLength + 1 + sizeof(WrittenSpelling) <= kOutLineSize);
+    std::memcpy(o.out_line.data() + o.out_len, &spelling, sizeof(WrittenSpelling));
+    o.out_len += spelling.length;
     flush_if_long(g);
     o.out_mode = kOutWord;
     return;
   }
-  int n = 0;
-  for (uint8_t c : chars) {
-    if (c == '_') continue;
-    o.out_piece[++n] = c;
-    if (n == kIdentifierLength) break;
-  }
-  put_piece(g, kPieceWord, n);
+  std::copy_n(spelling.chars.begin(), spelling.length, o.out_piece.begin() + 1);
+  put_piece(g, kPieceWord, spelling.length);
 }
 
 }  // namespace zuv::progen

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "progen/analysis.h"
+#include "progen/output_keywords.h"
 #include "progen/program_generator.h"
 #include "progen/token_codes.h"
 
@@ -192,17 +194,74 @@ int next_output_token(ProgramGenerator& g) {
   }
 }
 
-void skip_passing_characters(ProgramGenerator& g) {
+void skip_passing_tokens(ProgramGenerator& g) {
   OutputStack& stack = g.stack;
-  OutputState& cur = stack.current;
-  if (stack.comma_as_bracket || !tracker_passes_characters(g.tracker)) return;
-  const uint8_t* const area =
-      g.tokens.token_area[static_cast<unsigned>(cur.text_number) % kTokenAreas].data();
-  int pos = cur.read_pos;
-  const int end = cur.text_end;
-  // Bytes 1 .. 127 are characters and one-byte tokens; tk_param and two-byte tokens stop.
-  while (pos < end && static_cast<unsigned>(area[pos] - 1) < 127u) ++pos;
-  cur.read_pos = static_cast<uint16_t>(pos);
+  NameTable& names = g.names;
+  if (!tracker_passes_characters(g.tracker)) return;
+  const uint16_t* const kinds = names.name_kind.data();
+  const uint16_t* const states = names.name_link.data();
+  while (stack.stack_depth != 0 && !stack.comma_as_bracket) {
+    OutputState& cur = stack.current;
+    const uint8_t* const area =
+        g.tokens.token_area[static_cast<unsigned>(cur.text_number) % kTokenAreas].data();
+    int pos = cur.read_pos;
+    const int end = cur.text_end;
+    while (pos < end) {
+      const unsigned b = area[pos];
+      // Bytes 1 .. 127 are characters and one-byte tokens.
+      if (b - 1 < 127u) {
+        ++pos;
+        continue;
+      }
+      // An identifier that is no keyword, already met, and not of an ended part.
+      if (b < 128 || b >= kSectionToken / 256 || pos + 1 >= end) break;
+      const int p = static_cast<int>(b - 128) * 256 + area[pos + 1];
+      if (p <= kWordVar || kinds[p] != kKindIdentifier || states[p] == kStateUnseen ||
+          states[p] >= kStateNotUsedLater) {
+        break;
+      }
+      pos += 2;
+    }
+    cur.read_pos = static_cast<uint16_t>(pos);
+
+    // What next_output_token does with the token that stopped the run, where the pass would
+    // drop what it gives: the end of a text (but not of the last one, which ends the output),
+    // a parameter, a numeric or simple macro, a section name with a text, a module number.
+    if (pos >= end) {
+      if (stack.stack_depth == 1) return;
+      stack.current_value = -cur.module_number;
+      pop_text(g);
+      continue;
+    }
+    const int b = area[pos];
+    if (b == tk_param) {
+      ++cur.read_pos;
+      push_text(g, names.name_count - 1);
+      continue;
+    }
+    if (b < 128 || pos + 1 >= end) return;
+    const int v = (b - 128) * 256 + area[pos + 1];
+    if (v < kSectionToken - kIdentifierToken) {
+      if (kinds[v] == kKindNumeric) {
+        cur.read_pos += 2;
+        stack.current_value = names.name_value[v] - kValueBias;
+      } else if (kinds[v] == kKindSimple) {
+        cur.read_pos += 2;
+        push_text(g, v);
+      } else {
+        return;  // an identifier to examine, or a macro with an argument
+      }
+    } else if (v < kModuleToken - kIdentifierToken) {
+      const int p = v - (kSectionToken - kIdentifierToken);
+      if (names.name_value[p] == 0) return;
+      cur.read_pos += 2;
+      push_text(g, p);
+    } else {
+      cur.read_pos += 2;
+      stack.current_value = v - (kModuleToken - kIdentifierToken);
+      cur.module_number = stack.current_value;
+    }
+  }
 }
 
 }  // namespace zuv::progen

@@ -51,10 +51,11 @@ void pop_text(ProgramGenerator& g);
 // Every result is shown to the structure tracker first, which may reject it.
 int next_output_token(ProgramGenerator& g);
 
-// Passes at once over the characters of the current text that next_output_token would give
-// while the structure tracker lets them pass: a reader that acts only on words (the analysis
-// pass) would drop them one by one.
-void skip_passing_characters(ProgramGenerator& g);
+// For the analysis pass: passes at once over the tokens of the current text that it would
+// drop one by one while the structure tracker lets them pass: characters, and identifiers
+// that are no keyword, have been met before and belong to no ended part (the pass changes
+// nothing for them).
+void skip_passing_tokens(ProgramGenerator& g);
 
 // Reads the argument of parameter macro p (its name has just been read), makes it a
 // temporary name with a temporary text, and pushes p's text.

@@ -272,13 +272,84 @@ constexpr std::array<uint8_t, 256> kTokenStart = make_token_starts();
 
 }  // namespace
 
-int next_token(ProgramGenerator& g) {
+namespace {
+
+// The token that a character of the switch starts (the character has been read); -1 when
+// reading goes on (an ignored control code, a control text, a braced comment, an extra "}").
+[[gnu::noinline]] int special_token(ProgramGenerator& g, uint8_t c) {
   FrontEnd& fe = g.front_end;
   const auto& buf = fe.line_buffer;
-  const uint8_t* const chars = buf.data();
+  ScannerState& s = g.scanner;
+  switch (c) {
+    case '$':
+      s.hex_mode = true;
+      return tk_hex;
+    case '"':
+      scan_double_quoted(g);
+      return tk_identifier;
+    case '@': {
+      const int code = tk_code_of(g, buf[fe.scan_pos]);
+      ++fe.scan_pos;
+      if (code == 0) return -1;
+      if (code == tk_hex) {
+        s.hex_mode = true;
+        return tk_hex;
+      }
+      if (code == tk_section_name) {
+        // A name cut off by the end of the input is still looked up; then, as after a
+        // comment that the input ended, the reader returns the module-start code, so that
+        // the module scanners stop at the end of the input instead of starting a code part.
+        return read_section_name(g) ? tk_section_name : tk_new_module;
+      }
+      if (code == tk_control_text) {
+        int t;
+        do {
+          t = skip_to_code(g);
+        } while (t == '@');
+        if (buf[fe.scan_pos - 1] != '>') g.report("! Improper @ within control text");
+        return -1;
+      }
+      return code;
+    }
+    case '.':
+      if (next_is(g, '.')) return tk_double_dot;
+      if (next_is(g, ')')) return ']';
+      return c;
+    case ':':
+      return next_is(g, '=') ? tk_assign : c;
+    case '=':
+      return next_is(g, '=') ? tk_equivalence : c;
+    case '>':
+      return next_is(g, '=') ? tk_greater_equal : c;
+    case '<':
+      if (next_is(g, '=')) return tk_less_equal;
+      if (next_is(g, '>')) return tk_not_equal;
+      return c;
+    case '(':
+      if (next_is(g, '*')) return tk_comment_open;
+      if (next_is(g, '.')) return '[';
+      return c;
+    case '*':
+      return next_is(g, ')') ? tk_comment_close : c;
+    case '{':
+      skip_braced_comment(g);
+      return -1;
+    case '}':
+      g.report("! Extra }");
+      return -1;
+    default:
+      return c;
+  }
+}
+
+}  // namespace
+
+int next_token(ProgramGenerator& g) {
+  FrontEnd& fe = g.front_end;
   ScannerState& s = g.scanner;
   for (;;) {
     if (!g.line_ready()) return tk_new_module;
+    const uint8_t* const chars = fe.line_buffer.data();
     // The current line is read through local copies of the position and the end; every path
     // that leaves this loop stores the position back.
     int pos = fe.scan_pos;
@@ -315,66 +386,8 @@ int next_token(ProgramGenerator& g) {
       return tk_identifier;
     }
 
-    switch (c) {
-      case '$':
-        s.hex_mode = true;
-        return tk_hex;
-      case '"':
-        scan_double_quoted(g);
-        return tk_identifier;
-      case '@': {
-        const int code = tk_code_of(g, buf[fe.scan_pos]);
-        ++fe.scan_pos;
-        if (code == 0) continue;
-        if (code == tk_hex) {
-          s.hex_mode = true;
-          return tk_hex;
-        }
-        if (code == tk_section_name) {
-          // A name cut off by the end of the input is still looked up; then, as after a
-          // comment that the input ended, the reader returns the module-start code, so that
-          // the module scanners stop at the end of the input instead of starting a code part.
-          return read_section_name(g) ? tk_section_name : tk_new_module;
-        }
-        if (code == tk_control_text) {
-          int t;
-          do {
-            t = skip_to_code(g);
-          } while (t == '@');
-          if (buf[fe.scan_pos - 1] != '>') g.report("! Improper @ within control text");
-          continue;
-        }
-        return code;
-      }
-      case '.':
-        if (next_is(g, '.')) return tk_double_dot;
-        if (next_is(g, ')')) return ']';
-        return c;
-      case ':':
-        return next_is(g, '=') ? tk_assign : c;
-      case '=':
-        return next_is(g, '=') ? tk_equivalence : c;
-      case '>':
-        return next_is(g, '=') ? tk_greater_equal : c;
-      case '<':
-        if (next_is(g, '=')) return tk_less_equal;
-        if (next_is(g, '>')) return tk_not_equal;
-        return c;
-      case '(':
-        if (next_is(g, '*')) return tk_comment_open;
-        if (next_is(g, '.')) return '[';
-        return c;
-      case '*':
-        return next_is(g, ')') ? tk_comment_close : c;
-      case '{':
-        skip_braced_comment(g);
-        continue;
-      case '}':
-        g.report("! Extra }");
-        continue;
-      default:
-        return c;
-    }
+    const int t = special_token(g, c);
+    if (t >= 0) return t;
   }
 }
 

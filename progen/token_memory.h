@@ -47,7 +47,9 @@ struct TokenMemory {
   // The text finished last.
   int current_text = 0;
 
-  int current_area() const { return text_count % kTokenAreas; }
+  int current_area() const {
+    return static_cast<int>(static_cast<unsigned>(text_count) % kTokenAreas);
+  }
   std::span<const uint8_t> text(int t) const {
     const unsigned area = static_cast<unsigned>(t) % kTokenAreas;
     return {token_area[area].data() + text_start[t],
