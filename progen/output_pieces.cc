@@ -114,9 +114,13 @@ void make_pending(OutputLine& o, uint8_t sign_char, int32_t v) {
 }  // namespace
 
 void put_digits(ProgramGenerator& g, int64_t n) {
+  if (n >= 0 && n < 10) {
+    append_char(g.output, static_cast<uint8_t>('0' + n));
+    return;
+  }
   char digits[24];
   const char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  for (const char* c = digits; c < end; ++c) append_char(g.output, static_cast<uint8_t>(*c));
+  append_chars(g.output, reinterpret_cast<const uint8_t*>(digits), static_cast<int>(end - digits));
 }
 
 namespace {

@@ -16,8 +16,7 @@ namespace zuv::progen {
 inline int read_output_token(ProgramGenerator& g) {
   OutputStack& stack = g.stack;
   OutputState& cur = stack.current;
-  if (cur.read_pos < cur.text_end && !stack.comma_as_bracket &&
-      tracker_passes_characters(g.tracker)) {
+  if (cur.read_pos < cur.text_end && !stack.comma_as_bracket) {
     const uint8_t* const bytes =
         g.tokens.token_area[static_cast<unsigned>(cur.text_number) % kTokenAreas].data() +
         cur.read_pos;
@@ -25,15 +24,22 @@ inline int read_output_token(ProgramGenerator& g) {
     // Bytes 1 .. 127: a character or one-byte token; tk_param (0) takes the long way.
     if (static_cast<unsigned>(b - 1) < 127u) {
       ++cur.read_pos;
-      return b;
+      if (tracker_passes_characters(g.tracker) || track_output_token(g, b, stack.current_value)) {
+        return b;
+      }
+      return next_output_token(g);  // the tracker dropped it
     }
-    // An identifier already met in the output that is no keyword of the tracker.
+    // An identifier already met in the output.
     if (b >= 128 && b < kSectionToken / 256 && cur.read_pos + 1 < cur.text_end) {
       const int p = (b - 128) * 256 + bytes[1];
-      if (p > kWordEnd && g.names.name_kind[p] == kKindIdentifier && g.names.name_link[p] != 0) {
+      if (g.names.name_kind[p] == kKindIdentifier && g.names.name_link[p] != 0) {
         cur.read_pos += 2;
         stack.current_value = p;
-        return tk_identifier;
+        if (passes_tracker(g.tracker, tk_identifier, p) ||
+            track_output_token(g, tk_identifier, p)) {
+          return tk_identifier;
+        }
+        return next_output_token(g);
       }
     }
   }

@@ -203,6 +203,10 @@ bool write_token(ProgramGenerator& g, int& t) {
     case 0:
       return false;
     case tk_identifier:
+      if (written_as_it_stands(g.turbo, g.tracker, g.stack.current_value)) {
+        put_identifier(g, g.stack.current_value);
+        return false;
+      }
       return offer_to_turbo_pascal(g, g.stack.current_value, t);
     case tk_octal:
       write_radix_constant(g, 8, kOctalLimit, t);

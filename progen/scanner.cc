@@ -95,6 +95,12 @@ bool read_section_name(ProgramGenerator& g) {
       input_ended = true;
       break;
     }
+    // The characters up to the end of the line or the next "@", in one loop.
+    int pos = fe.scan_pos;
+    const int end = g.line_end();
+    while (pos <= end && buf[pos] != '@') store_section_char(text, k, buf[pos++]);
+    fe.scan_pos = pos;
+    if (pos > end) continue;
     uint8_t d = buf[fe.scan_pos];
     if (d == '@') {
       const uint8_t next = buf[fe.scan_pos + 1];

@@ -48,7 +48,7 @@ bool offer_to_turbo_pascal(ProgramGenerator& g, int p, int& t) {
   const bool main_begin = g.tracker.structure_state == kStructMainBegin;
   // Most identifiers are no control word and stand where nothing is routed by them: they are
   // written as they are.
-  if (p > kWordVar && !main_begin && (g.turbo.body_started || !g.turbo.auto_mode)) {
+  if (written_as_it_stands(g.turbo, g.tracker, p)) {
     put_identifier(g, p);
     return false;
   }
