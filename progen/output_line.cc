@@ -24,13 +24,6 @@ void start_output_line(ProgramGenerator& g) {
   g.source_map.changes.clear();
 }
 
-void append_chars(OutputLine& o, const uint8_t* chars, int n) {
-  const int kept = std::clamp(std::min(n, kOutLineSize - o.out_len), 0, kOutLineSize);
-  if (kept == 0) return;
-  std::memcpy(o.out_line.data() + o.out_len, chars, static_cast<size_t>(kept));
-  o.out_len += kept;
-}
-
 void flush_line(ProgramGenerator& g) {
   OutputLine& o = g.output;
   int b = o.break_at;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace zuv::progen {
@@ -73,7 +74,13 @@ inline void append_char(OutputLine& o, uint8_t c) {
   if (o.out_len < kOutLineSize) o.out_line[o.out_len++] = c;
 }
 // Appends n characters, as append_char of each would: those that do not fit are dropped.
-void append_chars(OutputLine& o, const uint8_t* chars, int n);
+inline void append_chars(OutputLine& o, const uint8_t* chars, int n) {
+  const int room = kOutLineSize - o.out_len;
+  const int kept = n < room ? n : room;
+  if (kept <= 0) return;
+  std::memcpy(o.out_line.data() + o.out_len, chars, static_cast<size_t>(kept));
+  o.out_len += kept;
+}
 
 // Writes out_line up to break_at (or up to just after the last ";" when the rest then fits) as
 // one line and keeps the rest.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <span>
 #include <string>
@@ -114,13 +113,15 @@ void make_pending(OutputLine& o, uint8_t sign_char, int32_t v) {
 }  // namespace
 
 void put_digits(ProgramGenerator& g, int64_t n) {
-  if (n >= 0 && n < 10) {
-    append_char(g.output, static_cast<uint8_t>('0' + n));
-    return;
-  }
-  char digits[24];
-  const char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  append_chars(g.output, reinterpret_cast<const uint8_t*>(digits), static_cast<int>(end - digits));
+  // The digits are made from the last one backwards.
+  uint8_t digits[20];
+  int first = sizeof digits;
+  uint64_t rest = static_cast<uint64_t>(n);
+  do {
+    digits[--first] = static_cast<uint8_t>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  append_chars(g.output, digits + first, static_cast<int>(sizeof digits) - first);
 }
 
 namespace {
@@ -186,6 +187,16 @@ inline void settle(ProgramGenerator& g, int t, int v) {
 
 void put_piece(ProgramGenerator& g, int t, int v) {
   OutputLine& o = g.output;
+  if (t == kPieceChar && (o.out_mode == kOutPlain || o.out_mode == kOutWord) &&
+      o.out_len < kLineLength) {
+    // The most common item: a character after a word or punctuation, on a line that keeps it
+    // below the break.
+    o.break_at = o.out_len;
+    o.out_line[o.out_len++] = static_cast<uint8_t>(v);
+    if (v == ';' || v == '}') o.semi_at = o.break_at = o.out_len;
+    o.out_mode = kOutPlain;
+    return;
+  }
   settle(g, t, v);
   if (t == kPieceChar) {
     append_char(o, static_cast<uint8_t>(v));
