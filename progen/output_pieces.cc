@@ -114,6 +114,10 @@ void make_pending(OutputLine& o, uint8_t sign_char, int32_t v) {
 
 void put_digits(ProgramGenerator& g, int64_t n) {
   // The digits are made from the last one backwards.
+  if (n >= 0 && n < 10) {
+    append_char(g.output, static_cast<uint8_t>('0' + n));
+    return;
+  }
   uint8_t digits[20];
   int first = sizeof digits;
   uint64_t rest = static_cast<uint64_t>(n);

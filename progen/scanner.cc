@@ -29,16 +29,6 @@ constexpr std::array<bool, 256> make_identifier_chars() {
 }
 constexpr std::array<bool, 256> kIdentifierChar = make_identifier_chars();
 
-// Steps past the character ch when it stands next on the same line.
-bool next_is(ProgramGenerator& g, uint8_t ch) {
-  FrontEnd& fe = g.front_end;
-  if (fe.scan_pos < g.line_end() && fe.line_buffer[fe.scan_pos] == ch) {
-    ++fe.scan_pos;
-    return true;
-  }
-  return false;
-}
-
 // A double-quoted string; the opening quote has been read. Doubled quotes and "@" count once;
 // the lexeme runs up to the closing quote, or to the end of the line when there is none.
 void scan_double_quoted(ProgramGenerator& g) {
@@ -227,9 +217,12 @@ void skip_braced_comment(ProgramGenerator& g) {
       return;
     }
     // The run of characters that do not matter, up to the end of the line, at once.
-    int pos = fe.scan_pos;
+    const uint8_t* const chars = buf.data();
+    const uint8_t* next = chars + fe.scan_pos;
+    const uint8_t* const last = chars + g.line_end();
+    while (next <= last && !kCommentSpecial[*next]) ++next;
+    const int pos = static_cast<int>(next - chars);
     const int end = g.line_end();
-    while (pos <= end && !kCommentSpecial[buf[pos]]) ++pos;
     fe.scan_pos = pos;
     if (pos > end) continue;
     const uint8_t c = buf[fe.scan_pos++];
@@ -255,10 +248,11 @@ void skip_braced_comment(ProgramGenerator& g) {
 namespace {
 
 // How next_token treats a character that starts a token.
-constexpr uint8_t kStartSelf = 0;     // the token is the character itself
-constexpr uint8_t kStartBlank = 1;    // a blank or a tab: passed over
-constexpr uint8_t kStartLetter = 2;   // an identifier, or a one-letter token
-constexpr uint8_t kStartSpecial = 3;  // the switch of next_token decides
+constexpr uint8_t kStartSelf = 0;      // the token is the character itself
+constexpr uint8_t kStartBlank = 1;     // a blank or a tab: passed over
+constexpr uint8_t kStartLetter = 2;    // an identifier, or a one-letter token
+constexpr uint8_t kStartSpecial = 3;   // special_token decides
+constexpr uint8_t kStartOperator = 4;  // an operator of one or two characters
 
 constexpr std::array<uint8_t, 256> make_token_starts() {
   std::array<uint8_t, 256> starts{};
@@ -269,8 +263,9 @@ constexpr std::array<uint8_t, 256> make_token_starts() {
       starts[c] = kStartLetter;
     }
   }
-  for (char c : {'$', '"', '@', '.', ':', '=', '>', '<', '(', '*', '{', '}'}) {
-    starts[static_cast<uint8_t>(c)] = kStartSpecial;
+  for (char c : {'$', '"', '@', '{', '}'}) starts[static_cast<uint8_t>(c)] = kStartSpecial;
+  for (char c : {'.', ':', '=', '>', '<', '(', '*'}) {
+    starts[static_cast<uint8_t>(c)] = kStartOperator;
   }
   return starts;
 }
@@ -317,26 +312,6 @@ namespace {
       }
       return code;
     }
-    case '.':
-      if (next_is(g, '.')) return tk_double_dot;
-      if (next_is(g, ')')) return ']';
-      return c;
-    case ':':
-      return next_is(g, '=') ? tk_assign : c;
-    case '=':
-      return next_is(g, '=') ? tk_equivalence : c;
-    case '>':
-      return next_is(g, '=') ? tk_greater_equal : c;
-    case '<':
-      if (next_is(g, '=')) return tk_less_equal;
-      if (next_is(g, '>')) return tk_not_equal;
-      return c;
-    case '(':
-      if (next_is(g, '*')) return tk_comment_open;
-      if (next_is(g, '.')) return '[';
-      return c;
-    case '*':
-      return next_is(g, ')') ? tk_comment_close : c;
     case '{':
       skip_braced_comment(g);
       return -1;
@@ -368,7 +343,10 @@ int next_token(ProgramGenerator& g) {
       if (start != kStartBlank) break;
       // A run of blanks is passed at once, up to the end of the line; a blank ends a
       // hexadecimal constant.
-      while (pos <= end && (chars[pos] == ' ' || chars[pos] == '\t')) ++pos;
+      const uint8_t* blank = chars + pos;
+      const uint8_t* const last = chars + end;
+      while (blank <= last && (*blank == ' ' || *blank == '\t')) ++blank;
+      pos = static_cast<int>(blank - chars);
       s.hex_mode = false;
       if (pos > end) break;
     }
@@ -383,8 +361,9 @@ int next_token(ProgramGenerator& g) {
     if (start == kStartLetter) {
       // An "e" right after a digit is the exponent of a real constant.
       if ((c == 'e' || c == 'E') && is_digit(chars[pos - 2])) return 'E';
-      int k = pos;
-      while (kIdentifierChar[chars[k]]) ++k;
+      const uint8_t* after = chars + pos;
+      while (kIdentifierChar[*after]) ++after;
+      const int k = static_cast<int>(after - chars);
       if (k == pos) return c;
       s.lexeme_start = pos - 1;
       s.lexeme_end = k;
@@ -392,6 +371,38 @@ int next_token(ProgramGenerator& g) {
       return tk_identifier;
     }
 
+    if (start == kStartOperator) {
+      // A second character on the same line may complete it. A character read here stands
+      // before the end of its line, whose blank at line_end is never that second character.
+      const uint8_t d = chars[pos];
+      int two = 0;
+      switch (c) {
+        case '.':
+          two = d == '.' ? tk_double_dot : d == ')' ? ']' : 0;
+          break;
+        case ':':
+          two = d == '=' ? tk_assign : 0;
+          break;
+        case '=':
+          two = d == '=' ? tk_equivalence : 0;
+          break;
+        case '>':
+          two = d == '=' ? tk_greater_equal : 0;
+          break;
+        case '<':
+          two = d == '=' ? tk_less_equal : d == '>' ? tk_not_equal : 0;
+          break;
+        case '(':
+          two = d == '*' ? tk_comment_open : d == '.' ? '[' : 0;
+          break;
+        default:  // '*'
+          two = d == ')' ? tk_comment_close : 0;
+          break;
+      }
+      if (two == 0) return c;
+      fe.scan_pos = pos + 1;
+      return two;
+    }
     const int t = special_token(g, c);
     if (t >= 0) return t;
   }
