@@ -85,9 +85,24 @@ bool read_section_name(ProgramGenerator& g) {
       input_ended = true;
       break;
     }
-    // The characters up to the end of the line or the next "@", in one loop.
+    // The characters up to the end of the line or the next "@", in one loop; while the rest of
+    // the line cannot bring the name to its last position, without the test of the limit.
     int pos = fe.scan_pos;
     const int end = g.line_end();
+    if (k + (end - pos + 1) <= kLongestSectionName) {
+      const uint8_t* const chars = buf.data();
+      uint8_t* const stored = text.data();
+      for (; pos <= end; ++pos) {
+        const uint8_t d = chars[pos];
+        if (d == '@') break;
+        if (d == ' ' || d == '\t') {
+          // Blanks and tabs become one blank.
+          if (stored[k] != ' ') stored[++k] = ' ';
+        } else {
+          stored[++k] = d;
+        }
+      }
+    }
     while (pos <= end && buf[pos] != '@') store_section_char(text, k, buf[pos++]);
     fe.scan_pos = pos;
     if (pos > end) continue;
