@@ -356,12 +356,8 @@ int next_token(ProgramGenerator& g) {
       c = chars[pos++];
       start = kTokenStart[c];
       if (start != kStartBlank) break;
-      // A run of blanks is passed at once, up to the end of the line; a blank ends a
+      // Blanks are passed in this loop, up to the end of the line; a blank ends a
       // hexadecimal constant.
-      const uint8_t* blank = chars + pos;
-      const uint8_t* const last = chars + end;
-      while (blank <= last && (*blank == ' ' || *blank == '\t')) ++blank;
-      pos = static_cast<int>(blank - chars);
       s.hex_mode = false;
       if (pos > end) break;
     }
