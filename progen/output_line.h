@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/zeroed_table.h"
+
 namespace zuv::progen {
 
 class ProgramGenerator;
@@ -33,11 +35,12 @@ inline constexpr int kOutGlue = 6;         // the next item is appended with no 
 inline constexpr int kDotEvery = 100;
 inline constexpr int kCountEvery = 500;
 
-// An identifier as the writer spells it: its characters without "_", at most 14 of them.
+// An identifier as the writer spells it: its characters without "_", at most 14 of them. All
+// zeros is a spelling not yet made.
 struct WrittenSpelling {
-  std::array<uint8_t, 14> chars{};
-  uint8_t length = 0;
-  bool made = false;
+  std::array<uint8_t, 14> chars;
+  uint8_t length;
+  bool made;
 };
 static_assert(sizeof(WrittenSpelling) == 16, "a spelling is copied as 16 bytes");
 
@@ -62,7 +65,7 @@ struct OutputLine {
   int brace_depth = 0;
   // The spellings of the names written so far, by name number; made at a name's first write,
   // since a name's characters never change once it has been entered.
-  std::vector<WrittenSpelling> spellings;
+  ZeroedTable<WrittenSpelling> spellings;
 };
 
 // An empty line, nothing pending, the progress marks at their first values; the output line

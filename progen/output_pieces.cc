@@ -292,8 +292,8 @@ namespace {
 
 // The spelling of name p, made at its first write.
 const WrittenSpelling& spelling_of(ProgramGenerator& g, int p) {
-  std::vector<WrittenSpelling>& spellings = g.output.spellings;
-  if (spellings.empty()) spellings.resize(kNameSlots);
+  ZeroedTable<WrittenSpelling>& spellings = g.output.spellings;
+  if (spellings.empty()) spellings = ZeroedTable<WrittenSpelling>(kNameSlots);
   WrittenSpelling& spelling = spellings[static_cast<size_t>(p)];
   if (!spelling.made) {
     int n = 0;
