@@ -17,9 +17,7 @@ inline int read_output_token(ProgramGenerator& g) {
   OutputStack& stack = g.stack;
   OutputState& cur = stack.current;
   if (cur.read_pos < cur.text_end && !stack.comma_as_bracket) {
-    const uint8_t* const bytes =
-        g.tokens.token_area[static_cast<unsigned>(cur.text_number) % kTokenAreas].data() +
-        cur.read_pos;
+    const uint8_t* const bytes = cur.area + cur.read_pos;
     const int b = bytes[0];
     // Bytes 1 .. 127: a character or one-byte token; tk_param (0) takes the long way.
     if (static_cast<unsigned>(b - 1) < 127u) {

@@ -17,13 +17,14 @@ OutputState state_of_text(const TokenMemory& tokens, int p, int t) {
   OutputState state;
   state.expanding_name = p;
   state.text_number = t;
+  state.area = tokens.token_area[static_cast<unsigned>(t) % kTokenAreas].data();
   state.read_pos = tokens.text_start[t];
   state.text_end = tokens.text_start[t + kTokenAreas];
   return state;
 }
 
-uint8_t byte_at(const ProgramGenerator& g, const OutputState& state, int pos) {
-  return g.tokens.token_area[static_cast<unsigned>(state.text_number) % kTokenAreas][pos];
+uint8_t byte_at(const OutputState& state, int pos) {
+  return state.area[pos];
 }
 
 // The last argument made for a parameter macro is taken back: its name, its text and its
@@ -75,6 +76,7 @@ void pop_text(ProgramGenerator& g) {
     // The next text of the same section or of the unnamed chain.
     const OutputState next = state_of_text(g.tokens, cur.expanding_name, link);
     cur.text_number = next.text_number;
+    cur.area = next.area;
     cur.read_pos = next.read_pos;
     cur.text_end = next.text_end;
     return;
@@ -82,7 +84,7 @@ void pop_text(ProgramGenerator& g) {
   --stack.stack_depth;
   if (stack.stack_depth == 0) return;
   cur = stack.saved[stack.stack_depth];
-  if (stack.comma_as_bracket && cur.read_pos > 0 && byte_at(g, cur, cur.read_pos - 1) == ',') {
+  if (stack.comma_as_bracket && cur.read_pos > 0 && byte_at(cur, cur.read_pos - 1) == ',') {
     --cur.read_pos;
   } else {
     stack.comma_as_bracket = false;
@@ -103,7 +105,7 @@ int next_token_at_text_change(ProgramGenerator& g) {
     pop_text(g);
     return stack.current_value == 0 ? -1 : tk_module_number;
   }
-  int b = byte_at(g, cur, cur.read_pos++);
+  int b = byte_at(cur, cur.read_pos++);
   if (stack.comma_as_bracket) {
     stack.comma_as_bracket = false;
     b = '[';
@@ -115,7 +117,7 @@ int next_token_at_text_change(ProgramGenerator& g) {
     }
     return b;
   }
-  const int v = (b - 128) * 256 + byte_at(g, cur, cur.read_pos++);
+  const int v = (b - 128) * 256 + byte_at(cur, cur.read_pos++);
   if (v < kSectionToken - kIdentifierToken) {
     const int p = v;
     switch (g.names.name_kind[p]) {
@@ -166,8 +168,7 @@ int next_output_token(ProgramGenerator& g) {
     int result = -1;
     // Most tokens are a character, or an identifier already met, in the text being read.
     if (stack.stack_depth != 0 && cur.read_pos < cur.text_end && !stack.comma_as_bracket) {
-      const uint8_t* const area =
-          g.tokens.token_area[static_cast<unsigned>(cur.text_number) % kTokenAreas].data();
+      const uint8_t* const area = cur.area;
       const int b = area[cur.read_pos];
       if (b < 128) {
         if (b != tk_param) {
@@ -202,8 +203,7 @@ void skip_passing_tokens(ProgramGenerator& g) {
   const uint16_t* const states = names.name_link.data();
   while (stack.stack_depth != 0 && !stack.comma_as_bracket) {
     OutputState& cur = stack.current;
-    const uint8_t* const area =
-        g.tokens.token_area[static_cast<unsigned>(cur.text_number) % kTokenAreas].data();
+    const uint8_t* const area = cur.area;
     int pos = cur.read_pos;
     const int end = cur.text_end;
     while (pos < end) {

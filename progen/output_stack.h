@@ -15,11 +15,12 @@ inline constexpr int kStackLevels = 50;
 
 // The text being read at one level.
 struct OutputState {
-  uint16_t text_end = 0;   // position in the text's area just after its last token
-  uint16_t read_pos = 0;   // position of the next token
-  int expanding_name = 0;  // the name whose text this is; 0 for the unnamed chain
-  int text_number = 0;     // its area is text_number mod 4
-  int module_number = 0;   // the module whose code is read; 0 before its module token
+  uint16_t text_end = 0;          // position in the text's area just after its last token
+  uint16_t read_pos = 0;          // position of the next token
+  int expanding_name = 0;         // the name whose text this is; 0 for the unnamed chain
+  int text_number = 0;            // its area is text_number mod 4
+  const uint8_t* area = nullptr;  // that area's bytes
+  int module_number = 0;          // the module whose code is read; 0 before its module token
 };
 
 struct OutputStack {
