@@ -3,6 +3,7 @@
 #include <string>
 
 #include "progen/output_keywords.h"
+#include "progen/output_reader.h"
 #include "progen/output_stack.h"
 #include "progen/program_generator.h"
 #include "progen/token_codes.h"
@@ -129,7 +130,8 @@ void analyse_output(ProgramGenerator& g) {
   for (;;) {
     if (!have_token) {
       if (g.stack.stack_depth == 0) break;
-      t = next_output_token(g);
+      skip_passing_tokens(g);
+      t = read_output_token(g);
     }
     have_token = t == tk_identifier && examine_identifier(g, g.stack.current_value, t);
   }

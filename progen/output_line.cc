@@ -24,13 +24,6 @@ void start_output_line(ProgramGenerator& g) {
   g.source_map.changes.clear();
 }
 
-void append_chars(OutputLine& o, const uint8_t* chars, int n) {
-  const int kept = std::clamp(std::min(n, kOutLineSize - o.out_len), 0, kOutLineSize);
-  if (kept == 0) return;
-  std::memcpy(o.out_line.data() + o.out_len, chars, static_cast<size_t>(kept));
-  o.out_len += kept;
-}
-
 void flush_line(ProgramGenerator& g) {
   OutputLine& o = g.output;
   int b = o.break_at;
@@ -59,7 +52,8 @@ void flush_line(ProgramGenerator& g) {
       ++o.break_at;
       if (b < o.break_at) b = o.break_at;
     }
-    for (int k = o.break_at; k < o.out_len; ++k) o.out_line[k - o.break_at] = o.out_line[k];
+    std::memmove(o.out_line.data(), o.out_line.data() + o.break_at,
+                 static_cast<size_t>(o.out_len - o.break_at));
   }
   o.out_len -= o.break_at;
   o.break_at = b - o.break_at;

@@ -6,6 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/zeroed_table.h"
 
 namespace zuv::progen {
 
@@ -31,6 +35,15 @@ inline constexpr int kOutGlue = 6;         // the next item is appended with no 
 inline constexpr int kDotEvery = 100;
 inline constexpr int kCountEvery = 500;
 
+// An identifier as the writer spells it: its characters without "_", at most 14 of them. All
+// zeros is a spelling not yet made.
+struct WrittenSpelling {
+  std::array<uint8_t, 14> chars;
+  uint8_t length;
+  bool made;
+};
+static_assert(sizeof(WrittenSpelling) == 16, "a spelling is copied as 16 bytes");
+
 struct OutputLine {
   std::array<uint8_t, kOutLineSize> out_line{};
   int out_len = 0;
@@ -50,6 +63,9 @@ struct OutputLine {
   int32_t next_count = kCountEvery;
   // Open output comments: "{" at depth 0, "[" inside.
   int brace_depth = 0;
+  // The spellings of the names written so far, by name number; made at a name's first write,
+  // since a name's characters never change once it has been entered.
+  ZeroedTable<WrittenSpelling> spellings;
 };
 
 // An empty line, nothing pending, the progress marks at their first values; the output line
@@ -61,7 +77,13 @@ inline void append_char(OutputLine& o, uint8_t c) {
   if (o.out_len < kOutLineSize) o.out_line[o.out_len++] = c;
 }
 // Appends n characters, as append_char of each would: those that do not fit are dropped.
-void append_chars(OutputLine& o, const uint8_t* chars, int n);
+inline void append_chars(OutputLine& o, const uint8_t* chars, int n) {
+  const int room = kOutLineSize - o.out_len;
+  const int kept = n < room ? n : room;
+  if (kept <= 0) return;
+  std::memcpy(o.out_line.data() + o.out_len, chars, static_cast<size_t>(kept));
+  o.out_len += kept;
+}
 
 // Writes out_line up to break_at (or up to just after the last ";" when the rest then fits) as
 // one line and keeps the rest.

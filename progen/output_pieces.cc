@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstring>
+#include <span>
 #include <string>
 
 #include "progen/output_line.h"
@@ -112,12 +113,26 @@ void make_pending(OutputLine& o, uint8_t sign_char, int32_t v) {
 }  // namespace
 
 void put_digits(ProgramGenerator& g, int64_t n) {
-  char digits[24];
-  const char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  for (const char* c = digits; c < end; ++c) append_char(g.output, static_cast<uint8_t>(*c));
+  // The digits are made from the last one backwards.
+  if (n >= 0 && n < 10) {
+    append_char(g.output, static_cast<uint8_t>('0' + n));
+    return;
+  }
+  uint8_t digits[20];
+  int first = sizeof digits;
+  uint64_t rest = static_cast<uint64_t>(n);
+  do {
+    digits[--first] = static_cast<uint8_t>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  append_chars(g.output, digits + first, static_cast<int>(sizeof digits) - first);
 }
 
-void put_piece(ProgramGenerator& g, int t, int v) {
+namespace {
+
+// The settling of put_piece when a sign or a value is pending: it is written (or folded into
+// the sum) before the item, and what it leaves asks of the item as out_mode says.
+[[gnu::noinline]] void settle_pending(ProgramGenerator& g, int t, int v) {
   OutputLine& o = g.output;
   for (bool settled = false; !settled;) {
     switch (o.out_mode) {
@@ -156,6 +171,37 @@ void put_piece(ProgramGenerator& g, int t, int v) {
         break;
     }
   }
+}
+
+// What the last item asks of item kind t before it is appended: a break point, a blank
+// between words, or the pending sign or value.
+inline void settle(ProgramGenerator& g, int t, int v) {
+  OutputLine& o = g.output;
+  if (o.out_mode == kOutPlain) {
+    if (t != kPieceContinued) o.break_at = o.out_len;
+  } else if (o.out_mode == kOutWord) {
+    if (t != kPieceContinued) o.break_at = o.out_len;
+    if (t == kPieceWord) append_char(o, ' ');
+  } else if (o.out_mode != kOutGlue) {
+    settle_pending(g, t, v);
+  }
+}
+
+}  // namespace
+
+void put_piece(ProgramGenerator& g, int t, int v) {
+  OutputLine& o = g.output;
+  if (t == kPieceChar && (o.out_mode == kOutPlain || o.out_mode == kOutWord) &&
+      o.out_len < kLineLength) {
+    // The most common item: a character after a word or punctuation, on a line that keeps it
+    // below the break.
+    o.break_at = o.out_len;
+    o.out_line[o.out_len++] = static_cast<uint8_t>(v);
+    if (v == ';' || v == '}') o.semi_at = o.break_at = o.out_len;
+    o.out_mode = kOutPlain;
+    return;
+  }
+  settle(g, t, v);
   if (t == kPieceChar) {
     append_char(o, static_cast<uint8_t>(v));
   } else {
@@ -242,14 +288,48 @@ void put_value(ProgramGenerator& g, int32_t v) {
   }
 }
 
-void put_identifier(ProgramGenerator& g, int p) {
-  int n = 0;
-  for (uint8_t c : g.names.characters(p)) {
-    if (c == '_') continue;
-    g.output.out_piece[++n] = c;
-    if (n == kIdentifierLength) break;
+namespace {
+
+// The spelling of name p, made at its first write.
+const WrittenSpelling& spelling_of(ProgramGenerator& g, int p) {
+  ZeroedTable<WrittenSpelling>& spellings = g.output.spellings;
+  if (spellings.empty()) spellings = ZeroedTable<WrittenSpelling>(kNameSlots);
+  WrittenSpelling& spelling = spellings[static_cast<size_t>(p)];
+  if (!spelling.made) {
+    int n = 0;
+    for (uint8_t c : g.names.characters(p)) {
+      if (c == '_') continue;
+      spelling.chars[n++] = c;
+      if (n == kIdentifierLength) break;
+    }
+    spelling.length = static_cast<uint8_t>(n);
+    spelling.made = true;
   }
-  put_piece(g, kPieceWord, n);
+  return spelling;
+}
+
+}  // namespace
+
+void put_identifier(ProgramGenerator& g, int p) {
+  OutputLine& o = g.output;
+  const WrittenSpelling& spelling = spelling_of(g, p);
+  if ((o.out_mode == kOutPlain || o.out_mode == kOutWord || o.out_mode == kOutGlue) &&
+      o.out_len <= kLineLength) {
+    // Nothing pending looks at the piece, and the line has room for a blank and the whole
+    // spelling: it goes straight into the line, as put_piece would append it.
+    if (o.out_mode != kOutGlue) {
+      o.break_at = o.out_len;
+      if (o.out_mode == kOutWord) o.out_line[o.out_len++] = ' ';
+    }
+    static_assert(kLineLength + 1 + sizeof(WrittenSpelling) <= kOutLineSize);
+    std::memcpy(o.out_line.data() + o.out_len, &spelling, sizeof(WrittenSpelling));
+    o.out_len += spelling.length;
+    flush_if_long(g);
+    o.out_mode = kOutWord;
+    return;
+  }
+  std::copy_n(spelling.chars.begin(), spelling.length, o.out_piece.begin() + 1);
+  put_piece(g, kPieceWord, spelling.length);
 }
 
 }  // namespace zuv::progen

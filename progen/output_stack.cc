@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "progen/analysis.h"
+#include "progen/output_keywords.h"
 #include "progen/program_generator.h"
 #include "progen/token_codes.h"
 
@@ -15,13 +17,14 @@ OutputState state_of_text(const TokenMemory& tokens, int p, int t) {
   OutputState state;
   state.expanding_name = p;
   state.text_number = t;
+  state.area = tokens.token_area[static_cast<unsigned>(t) % kTokenAreas].data();
   state.read_pos = tokens.text_start[t];
   state.text_end = tokens.text_start[t + kTokenAreas];
   return state;
 }
 
-uint8_t byte_at(const ProgramGenerator& g, const OutputState& state, int pos) {
-  return g.tokens.token_area[static_cast<unsigned>(state.text_number) % kTokenAreas][pos];
+uint8_t byte_at(const OutputState& state, int pos) {
+  return state.area[pos];
 }
 
 // The last argument made for a parameter macro is taken back: its name, its text and its
@@ -73,6 +76,7 @@ void pop_text(ProgramGenerator& g) {
     // The next text of the same section or of the unnamed chain.
     const OutputState next = state_of_text(g.tokens, cur.expanding_name, link);
     cur.text_number = next.text_number;
+    cur.area = next.area;
     cur.read_pos = next.read_pos;
     cur.text_end = next.text_end;
     return;
@@ -80,7 +84,7 @@ void pop_text(ProgramGenerator& g) {
   --stack.stack_depth;
   if (stack.stack_depth == 0) return;
   cur = stack.saved[stack.stack_depth];
-  if (stack.comma_as_bracket && cur.read_pos > 0 && byte_at(g, cur, cur.read_pos - 1) == ',') {
+  if (stack.comma_as_bracket && cur.read_pos > 0 && byte_at(cur, cur.read_pos - 1) == ',') {
     --cur.read_pos;
   } else {
     stack.comma_as_bracket = false;
@@ -101,7 +105,7 @@ int next_token_at_text_change(ProgramGenerator& g) {
     pop_text(g);
     return stack.current_value == 0 ? -1 : tk_module_number;
   }
-  int b = byte_at(g, cur, cur.read_pos++);
+  int b = byte_at(cur, cur.read_pos++);
   if (stack.comma_as_bracket) {
     stack.comma_as_bracket = false;
     b = '[';
@@ -113,7 +117,7 @@ int next_token_at_text_change(ProgramGenerator& g) {
     }
     return b;
   }
-  const int v = (b - 128) * 256 + byte_at(g, cur, cur.read_pos++);
+  const int v = (b - 128) * 256 + byte_at(cur, cur.read_pos++);
   if (v < kSectionToken - kIdentifierToken) {
     const int p = v;
     switch (g.names.name_kind[p]) {
@@ -164,8 +168,7 @@ int next_output_token(ProgramGenerator& g) {
     int result = -1;
     // Most tokens are a character, or an identifier already met, in the text being read.
     if (stack.stack_depth != 0 && cur.read_pos < cur.text_end && !stack.comma_as_bracket) {
-      const uint8_t* const area =
-          g.tokens.token_area[static_cast<unsigned>(cur.text_number) % kTokenAreas].data();
+      const uint8_t* const area = cur.area;
       const int b = area[cur.read_pos];
       if (b < 128) {
         if (b != tk_param) {
@@ -185,8 +188,78 @@ int next_output_token(ProgramGenerator& g) {
       result = next_token_at_text_change(g);
       if (result < 0) continue;
     }
-    if (passes_tracker(g.tracker, result) || track_output_token(g, result, stack.current_value)) {
+    if (passes_tracker(g.tracker, result, stack.current_value) ||
+        track_output_token(g, result, stack.current_value)) {
       return result;
+    }
+  }
+}
+
+void skip_passing_tokens(ProgramGenerator& g) {
+  OutputStack& stack = g.stack;
+  NameTable& names = g.names;
+  if (!tracker_passes_characters(g.tracker)) return;
+  const uint16_t* const kinds = names.name_kind.data();
+  const uint16_t* const states = names.name_link.data();
+  while (stack.stack_depth != 0 && !stack.comma_as_bracket) {
+    OutputState& cur = stack.current;
+    const uint8_t* const area = cur.area;
+    int pos = cur.read_pos;
+    const int end = cur.text_end;
+    while (pos < end) {
+      const unsigned b = area[pos];
+      // Bytes 1 .. 127 are characters and one-byte tokens.
+      if (b - 1 < 127u) {
+        ++pos;
+        continue;
+      }
+      // An identifier that is no keyword, already met, and not of an ended part.
+      if (b < 128 || b >= kSectionToken / 256 || pos + 1 >= end) break;
+      const int p = static_cast<int>(b - 128) * 256 + area[pos + 1];
+      if (p <= kWordVar || kinds[p] != kKindIdentifier || states[p] == kStateUnseen ||
+          states[p] >= kStateNotUsedLater) {
+        break;
+      }
+      pos += 2;
+    }
+    cur.read_pos = static_cast<uint16_t>(pos);
+
+    // What next_output_token does with the token that stopped the run, where the pass would
+    // drop what it gives: the end of a text (but not of the last one, which ends the output),
+    // a parameter, a numeric or simple macro, a section name with a text, a module number.
+    if (pos >= end) {
+      if (stack.stack_depth == 1) return;
+      stack.current_value = -cur.module_number;
+      pop_text(g);
+      continue;
+    }
+    const int b = area[pos];
+    if (b == tk_param) {
+      ++cur.read_pos;
+      push_text(g, names.name_count - 1);
+      continue;
+    }
+    if (b < 128 || pos + 1 >= end) return;
+    const int v = (b - 128) * 256 + area[pos + 1];
+    if (v < kSectionToken - kIdentifierToken) {
+      if (kinds[v] == kKindNumeric) {
+        cur.read_pos += 2;
+        stack.current_value = names.name_value[v] - kValueBias;
+      } else if (kinds[v] == kKindSimple) {
+        cur.read_pos += 2;
+        push_text(g, v);
+      } else {
+        return;  // an identifier to examine, or a macro with an argument
+      }
+    } else if (v < kModuleToken - kIdentifierToken) {
+      const int p = v - (kSectionToken - kIdentifierToken);
+      if (names.name_value[p] == 0) return;
+      cur.read_pos += 2;
+      push_text(g, p);
+    } else {
+      cur.read_pos += 2;
+      stack.current_value = v - (kModuleToken - kIdentifierToken);
+      cur.module_number = stack.current_value;
     }
   }
 }

@@ -15,11 +15,12 @@ inline constexpr int kStackLevels = 50;
 
 // The text being read at one level.
 struct OutputState {
-  uint16_t text_end = 0;   // position in the text's area just after its last token
-  uint16_t read_pos = 0;   // position of the next token
-  int expanding_name = 0;  // the name whose text this is; 0 for the unnamed chain
-  int text_number = 0;     // its area is text_number mod 4
-  int module_number = 0;   // the module whose code is read; 0 before its module token
+  uint16_t text_end = 0;          // position in the text's area just after its last token
+  uint16_t read_pos = 0;          // position of the next token
+  int expanding_name = 0;         // the name whose text this is; 0 for the unnamed chain
+  int text_number = 0;            // its area is text_number mod 4
+  const uint8_t* area = nullptr;  // that area's bytes
+  int module_number = 0;          // the module whose code is read; 0 before its module token
 };
 
 struct OutputStack {
@@ -50,6 +51,12 @@ void pop_text(ProgramGenerator& g);
 // one-byte token below 128, or tk_identifier, tk_number, tk_module_number with current_value.
 // Every result is shown to the structure tracker first, which may reject it.
 int next_output_token(ProgramGenerator& g);
+
+// For the analysis pass: passes at once over the tokens of the current text that it would
+// drop one by one while the structure tracker lets them pass: characters, and identifiers
+// that are no keyword, have been met before and belong to no ended part (the pass changes
+// nothing for them).
+void skip_passing_tokens(ProgramGenerator& g);
 
 // Reads the argument of parameter macro p (its name has just been read), makes it a
 // temporary name with a temporary text, and pushes p's text.

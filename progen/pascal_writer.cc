@@ -1,10 +1,12 @@
 #include "progen/pascal_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "progen/output_line.h"
 #include "progen/output_pieces.h"
+#include "progen/output_reader.h"
 #include "progen/output_stack.h"
 #include "progen/program_generator.h"
 #include "progen/source_map.h"
@@ -20,10 +22,10 @@ constexpr int64_t kDecimalLimit = 214748364;
 constexpr int64_t kOctalLimit = 268435456;
 constexpr int64_t kHexLimit = 134217728;
 
-bool is_letter(int c) {
+constexpr bool is_letter(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool is_digit(int c) {
+constexpr bool is_digit(int c) {
   return c >= '0' && c <= '9';
 }
 
@@ -41,10 +43,28 @@ int digit_value(int c, int base) {
 }
 
 // Characters written as they stand.
-bool is_punctuation(int c) {
+constexpr bool is_punctuation(int c) {
   return (c >= 33 && c <= 38) || (c >= 40 && c <= 42) || c == 44 || c == 47 ||
          (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || c == 123 || c == 124;
 }
+
+// How write_token treats a token: most are a letter, a digit or a punctuation character.
+constexpr uint8_t kTreatOther = 0;
+constexpr uint8_t kTreatLetter = 1;
+constexpr uint8_t kTreatDigit = 2;
+constexpr uint8_t kTreatPunctuation = 3;
+
+constexpr std::array<uint8_t, 256> make_treatments() {
+  std::array<uint8_t, 256> treatments{};
+  for (int c = 0; c < 256; ++c) {
+    treatments[c] = is_letter(c)        ? kTreatLetter
+                    : is_digit(c)       ? kTreatDigit
+                    : is_punctuation(c) ? kTreatPunctuation
+                                        : kTreatOther;
+  }
+  return treatments;
+}
+constexpr std::array<uint8_t, 256> kTreatment = make_treatments();
 
 // Appends token c at the next position of out_piece; the last position takes every character
 // after it.
@@ -61,10 +81,10 @@ void write_real(ProgramGenerator& g, int pos, int& t) {
   do {
     store_in_piece(o, pos, t);
     const bool exponent = t == 'E';
-    t = next_output_token(g);
+    t = read_output_token(g);
     if (exponent && (t == '+' || t == '-')) {
       store_in_piece(o, pos, t);
-      t = next_output_token(g);
+      t = read_output_token(g);
     }
     if (t == 'e') t = 'E';
   } while (t == 'E' || is_digit(t));
@@ -77,7 +97,7 @@ void write_real(ProgramGenerator& g, int pos, int& t) {
 void write_decimal(ProgramGenerator& g, int& t) {
   int64_t n = t - '0';
   for (;;) {
-    t = next_output_token(g);
+    t = read_output_token(g);
     if (!is_digit(t)) break;
     if (n >= kDecimalLimit) {
       g.report("! Constant too big");
@@ -94,7 +114,7 @@ void write_decimal(ProgramGenerator& g, int& t) {
 void write_radix_constant(ProgramGenerator& g, int base, int64_t limit, int& t) {
   int64_t n = 0;
   for (;;) {
-    t = next_output_token(g);
+    t = read_output_token(g);
     const int d = digit_value(t, base);
     if (d < 0) break;
     if (n >= limit) {
@@ -114,14 +134,14 @@ void write_string(ProgramGenerator& g, int& t) {
     o.out_piece[1] = '\'';
     int pos = 1;
     for (;;) {
-      const int c = next_output_token(g);
+      const int c = read_output_token(g);
       if (c == 0 && g.stack.stack_depth == 0) break;
       store_in_piece(o, pos, c);
       if (c == '\'') break;
     }
     if (pos == kLineLength) g.report("! String too long");
     put_piece(g, kPieceBreakable, pos);
-    t = next_output_token(g);
+    t = read_output_token(g);
     if (t != '\'') return;
     o.out_mode = kOutGlue;
   }
@@ -132,7 +152,7 @@ void write_verbatim(ProgramGenerator& g) {
   OutputLine& o = g.output;
   int pos = 0;
   for (;;) {
-    const int c = next_output_token(g);
+    const int c = read_output_token(g);
     if (c == 0 && g.stack.stack_depth == 0) break;
     store_in_piece(o, pos, c);
     if (c == tk_verbatim) break;
@@ -161,25 +181,32 @@ void write_module_mark(ProgramGenerator& g, int32_t v) {
 // Acts on token t. Returns true when a token after it has been read and is left in t.
 bool write_token(ProgramGenerator& g, int& t) {
   OutputLine& o = g.output;
-  if (is_letter(t)) {
-    // A one-letter identifier.
-    o.out_piece[1] = static_cast<uint8_t>(t);
-    put_piece(g, kPieceWord, 1);
-    return false;
-  }
-  if (is_digit(t)) {
-    write_decimal(g, t);
-    return true;
-  }
-  if (is_punctuation(t)) {
-    put_piece(g, kPieceChar, t);
-    if (g.tracker.structure_state == kStructHeadingEnded) program_heading_ended(g);
-    return false;
+  const uint8_t treatment =
+      static_cast<unsigned>(t) < kTreatment.size() ? kTreatment[t] : kTreatOther;
+  switch (treatment) {
+    case kTreatLetter:
+      // A one-letter identifier.
+      o.out_piece[1] = static_cast<uint8_t>(t);
+      put_piece(g, kPieceWord, 1);
+      return false;
+    case kTreatDigit:
+      write_decimal(g, t);
+      return true;
+    case kTreatPunctuation:
+      put_piece(g, kPieceChar, t);
+      if (g.tracker.structure_state == kStructHeadingEnded) program_heading_ended(g);
+      return false;
+    default:
+      break;
   }
   switch (t) {
     case 0:
       return false;
     case tk_identifier:
+      if (written_as_it_stands(g.turbo, g.tracker, g.stack.current_value)) {
+        put_identifier(g, g.stack.current_value);
+        return false;
+      }
       return offer_to_turbo_pascal(g, g.stack.current_value, t);
     case tk_octal:
       write_radix_constant(g, 8, kOctalLimit, t);
@@ -194,7 +221,7 @@ bool write_token(ProgramGenerator& g, int& t) {
       put_value(g, static_cast<int32_t>(g.pool.pool_checksum));
       return false;
     case '.': {
-      const int next = next_output_token(g);
+      const int next = read_output_token(g);
       if (next == '.') {
         put_text(g, kPieceBreakable, "..");
         return false;
@@ -275,7 +302,7 @@ void write_program(ProgramGenerator& g) {
   for (;;) {
     if (!have_token) {
       if (g.stack.stack_depth == 0) break;
-      t = next_output_token(g);
+      t = read_output_token(g);
     }
     have_token = write_token(g, t);
   }

@@ -15,11 +15,11 @@ void copy_pascal_string(ProgramGenerator& g) {
   FrontEnd& fe = g.front_end;
   const auto& buf = fe.line_buffer;
   const int end = g.line_end();
-  store_byte(g, '\'');
+  store_byte(g.tokens, g, '\'');
   for (;;) {
     if (fe.scan_pos >= end) {
       g.report("! String didn't end");
-      store_byte(g, '\'');
+      store_byte(g.tokens, g, '\'');
       return;
     }
     const uint8_t c = buf[fe.scan_pos++];
@@ -29,14 +29,14 @@ void copy_pascal_string(ProgramGenerator& g) {
       } else {
         g.report("! You should double @ signs in strings");
       }
-      store_byte(g, '@');
+      store_byte(g.tokens, g, '@');
       continue;
     }
-    store_byte(g, c);
+    store_byte(g.tokens, g, c);
     if (c == '\'') {
       if (buf[fe.scan_pos] != '\'') return;
       ++fe.scan_pos;
-      store_byte(g, '\'');
+      store_byte(g.tokens, g, '\'');
     }
   }
 }
@@ -47,19 +47,19 @@ void copy_verbatim(ProgramGenerator& g) {
   FrontEnd& fe = g.front_end;
   auto& buf = fe.line_buffer;
   const int end = g.line_end();
-  store_byte(g, tk_verbatim);
+  store_byte(g.tokens, g, tk_verbatim);
   buf[end + 1] = '@';  // the copy stops just after the line
   for (;;) {
     const uint8_t c = buf[fe.scan_pos];
     if (c == '@') {
       if (fe.scan_pos < end && buf[fe.scan_pos + 1] == '@') {
-        store_byte(g, '@');
+        store_byte(g.tokens, g, '@');
         fe.scan_pos += 2;
         continue;
       }
       break;
     }
-    store_byte(g, c);
+    store_byte(g.tokens, g, c);
     ++fe.scan_pos;
   }
   if (fe.scan_pos >= end) {
@@ -68,7 +68,7 @@ void copy_verbatim(ProgramGenerator& g) {
     g.report("! You should double @ signs in verbatim strings");
   }
   fe.scan_pos += 2;
-  store_byte(g, tk_verbatim);
+  store_byte(g.tokens, g, tk_verbatim);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void scan_text(ProgramGenerator& g, int kind) {
     switch (t) {
       case '(':
         ++depth;
-        store_byte(g, t);
+        store_byte(g.tokens, g, t);
         break;
       case ')':
         if (depth == 0) {
@@ -91,10 +91,10 @@ void scan_text(ProgramGenerator& g, int kind) {
         } else {
           --depth;
         }
-        store_byte(g, t);
+        store_byte(g.tokens, g, t);
         break;
       case '#':
-        store_byte(g, with_parameter ? tk_param : '#');
+        store_byte(g.tokens, g, with_parameter ? tk_param : '#');
         break;
       case '\'':
         copy_pascal_string(g);
@@ -103,11 +103,11 @@ void scan_text(ProgramGenerator& g, int kind) {
         copy_verbatim(g);
         break;
       case tk_identifier:
-        store_pair(g, kIdentifierToken + look_up_identifier(g, kKindIdentifier));
+        store_pair(g.tokens, g, kIdentifierToken + look_up_identifier(g, kKindIdentifier));
         break;
       case tk_section_name:
         if (pascal_part) {
-          store_pair(g, kSectionToken + g.scanner.current_section);
+          store_pair(g.tokens, g, kSectionToken + g.scanner.current_section);
         } else {
           ended = true;
         }
@@ -126,7 +126,7 @@ void scan_text(ProgramGenerator& g, int kind) {
         ended = true;
         break;
       default:
-        store_byte(g, t);
+        store_byte(g.tokens, g, t);
         break;
     }
   }
@@ -137,7 +137,7 @@ void scan_text(ProgramGenerator& g, int kind) {
   } else if (depth > 1) {
     g.report("! Missing " + std::to_string(depth) + " )'s");
   }
-  for (; depth > 0; --depth) store_byte(g, ')');
+  for (; depth > 0; --depth) store_byte(g.tokens, g, ')');
   finish_text(g);
 }
 

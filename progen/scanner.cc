@@ -29,16 +29,6 @@ constexpr std::array<bool, 256> make_identifier_chars() {
 }
 constexpr std::array<bool, 256> kIdentifierChar = make_identifier_chars();
 
-// Steps past the character ch when it stands next on the same line.
-bool next_is(ProgramGenerator& g, uint8_t ch) {
-  FrontEnd& fe = g.front_end;
-  if (fe.scan_pos < g.line_end() && fe.line_buffer[fe.scan_pos] == ch) {
-    ++fe.scan_pos;
-    return true;
-  }
-  return false;
-}
-
 // A double-quoted string; the opening quote has been read. Doubled quotes and "@" count once;
 // the lexeme runs up to the closing quote, or to the end of the line when there is none.
 void scan_double_quoted(ProgramGenerator& g) {
@@ -95,6 +85,27 @@ bool read_section_name(ProgramGenerator& g) {
       input_ended = true;
       break;
     }
+    // The characters up to the end of the line or the next "@", in one loop; while the rest of
+    // the line cannot bring the name to its last position, without the test of the limit.
+    int pos = fe.scan_pos;
+    const int end = g.line_end();
+    if (k + (end - pos + 1) <= kLongestSectionName) {
+      const uint8_t* const chars = buf.data();
+      uint8_t* const stored = text.data();
+      for (; pos <= end; ++pos) {
+        const uint8_t d = chars[pos];
+        if (d == '@') break;
+        if (d == ' ' || d == '\t') {
+          // Blanks and tabs become one blank.
+          if (stored[k] != ' ') stored[++k] = ' ';
+        } else {
+          stored[++k] = d;
+        }
+      }
+    }
+    while (pos <= end && buf[pos] != '@') store_section_char(text, k, buf[pos++]);
+    fe.scan_pos = pos;
+    if (pos > end) continue;
     uint8_t d = buf[fe.scan_pos];
     if (d == '@') {
       const uint8_t next = buf[fe.scan_pos + 1];
@@ -199,6 +210,18 @@ int skip_to_code(ProgramGenerator& g) {
   }
 }
 
+namespace {
+
+// The characters that matter inside a braced comment; every other one is passed over.
+constexpr std::array<bool, 256> make_comment_specials() {
+  std::array<bool, 256> specials{};
+  for (char c : {'@', '\\', '{', '}'}) specials[static_cast<uint8_t>(c)] = true;
+  return specials;
+}
+constexpr std::array<bool, 256> kCommentSpecial = make_comment_specials();
+
+}  // namespace
+
 void skip_braced_comment(ProgramGenerator& g) {
   FrontEnd& fe = g.front_end;
   const auto& buf = fe.line_buffer;
@@ -208,6 +231,15 @@ void skip_braced_comment(ProgramGenerator& g) {
       g.report("! Input ended in mid-comment");
       return;
     }
+    // The run of characters that do not matter, up to the end of the line, at once.
+    const uint8_t* const chars = buf.data();
+    const uint8_t* next = chars + fe.scan_pos;
+    const uint8_t* const last = chars + g.line_end();
+    while (next <= last && !kCommentSpecial[*next]) ++next;
+    const int pos = static_cast<int>(next - chars);
+    const int end = g.line_end();
+    fe.scan_pos = pos;
+    if (pos > end) continue;
     const uint8_t c = buf[fe.scan_pos++];
     if (c == '@') {
       const uint8_t next = buf[fe.scan_pos];
@@ -228,97 +260,162 @@ void skip_braced_comment(ProgramGenerator& g) {
   }
 }
 
-int next_token(ProgramGenerator& g) {
+namespace {
+
+// How next_token treats a character that starts a token.
+constexpr uint8_t kStartSelf = 0;      // the token is the character itself
+constexpr uint8_t kStartBlank = 1;     // a blank or a tab: passed over
+constexpr uint8_t kStartLetter = 2;    // an identifier, or a one-letter token
+constexpr uint8_t kStartSpecial = 3;   // special_token decides
+constexpr uint8_t kStartOperator = 4;  // an operator of one or two characters
+
+constexpr std::array<uint8_t, 256> make_token_starts() {
+  std::array<uint8_t, 256> starts{};
+  for (int c = 0; c < 256; ++c) {
+    if (c == ' ' || c == '\t') {
+      starts[c] = kStartBlank;
+    } else if (is_letter(c)) {
+      starts[c] = kStartLetter;
+    }
+  }
+  for (char c : {'$', '"', '@', '{', '}'}) starts[static_cast<uint8_t>(c)] = kStartSpecial;
+  for (char c : {'.', ':', '=', '>', '<', '(', '*'}) {
+    starts[static_cast<uint8_t>(c)] = kStartOperator;
+  }
+  return starts;
+}
+constexpr std::array<uint8_t, 256> kTokenStart = make_token_starts();
+
+}  // namespace
+
+namespace {
+
+// The token that a character of the switch starts (the character has been read); -1 when
+// reading goes on (an ignored control code, a control text, a braced comment, an extra "}").
+[[gnu::noinline]] int special_token(ProgramGenerator& g, uint8_t c) {
   FrontEnd& fe = g.front_end;
   const auto& buf = fe.line_buffer;
   ScannerState& s = g.scanner;
+  switch (c) {
+    case '$':
+      s.hex_mode = true;
+      return tk_hex;
+    case '"':
+      scan_double_quoted(g);
+      return tk_identifier;
+    case '@': {
+      const int code = tk_code_of(g, buf[fe.scan_pos]);
+      ++fe.scan_pos;
+      if (code == 0) return -1;
+      if (code == tk_hex) {
+        s.hex_mode = true;
+        return tk_hex;
+      }
+      if (code == tk_section_name) {
+        // A name cut off by the end of the input is still looked up; then, as after a
+        // comment that the input ended, the reader returns the module-start code, so that
+        // the module scanners stop at the end of the input instead of starting a code part.
+        return read_section_name(g) ? tk_section_name : tk_new_module;
+      }
+      if (code == tk_control_text) {
+        int t;
+        do {
+          t = skip_to_code(g);
+        } while (t == '@');
+        if (buf[fe.scan_pos - 1] != '>') g.report("! Improper @ within control text");
+        return -1;
+      }
+      return code;
+    }
+    case '{':
+      skip_braced_comment(g);
+      return -1;
+    case '}':
+      g.report("! Extra }");
+      return -1;
+    default:
+      return c;
+  }
+}
+
+}  // namespace
+
+int next_token(ProgramGenerator& g) {
+  FrontEnd& fe = g.front_end;
+  ScannerState& s = g.scanner;
   for (;;) {
     if (!g.line_ready()) return tk_new_module;
-    const uint8_t c = buf[fe.scan_pos++];
-    if (c == ' ' || c == '\t') {
-      // A run of blanks is passed at once, up to the end of the line; a blank ends a
+    const uint8_t* const chars = fe.line_buffer.data();
+    // The current line is read through local copies of the position and the end; every path
+    // that leaves this loop stores the position back.
+    int pos = fe.scan_pos;
+    const int end = g.line_end();
+    uint8_t c;
+    uint8_t start;
+    for (;;) {
+      c = chars[pos++];
+      start = kTokenStart[c];
+      if (start != kStartBlank) break;
+      // Blanks are passed in this loop, up to the end of the line; a blank ends a
       // hexadecimal constant.
-      fe.pass_blanks(g.line_end());
       s.hex_mode = false;
-      continue;
+      if (pos > end) break;
     }
+    fe.scan_pos = pos;
+    if (start == kStartBlank) continue;
     if (s.hex_mode) {
       if (is_hex_digit(c)) return c;
       s.hex_mode = false;
     }
+    if (start == kStartSelf) return c;
 
-    if (is_letter(c)) {
+    if (start == kStartLetter) {
       // An "e" right after a digit is the exponent of a real constant.
-      if ((c == 'e' || c == 'E') && is_digit(buf[fe.scan_pos - 2])) return 'E';
-      int k = fe.scan_pos;
-      while (kIdentifierChar[buf[k]]) ++k;
-      if (k == fe.scan_pos) return c;
-      s.lexeme_start = fe.scan_pos - 1;
+      if ((c == 'e' || c == 'E') && is_digit(chars[pos - 2])) return 'E';
+      const uint8_t* after = chars + pos;
+      while (kIdentifierChar[*after]) ++after;
+      const int k = static_cast<int>(after - chars);
+      if (k == pos) return c;
+      s.lexeme_start = pos - 1;
       s.lexeme_end = k;
       fe.scan_pos = k;
       return tk_identifier;
     }
 
-    switch (c) {
-      case '$':
-        s.hex_mode = true;
-        return tk_hex;
-      case '"':
-        scan_double_quoted(g);
-        return tk_identifier;
-      case '@': {
-        const int code = tk_code_of(g, buf[fe.scan_pos]);
-        ++fe.scan_pos;
-        if (code == 0) continue;
-        if (code == tk_hex) {
-          s.hex_mode = true;
-          return tk_hex;
-        }
-        if (code == tk_section_name) {
-          // A name cut off by the end of the input is still looked up; then, as after a
-          // comment that the input ended, the reader returns the module-start code, so that
-          // the module scanners stop at the end of the input instead of starting a code part.
-          return read_section_name(g) ? tk_section_name : tk_new_module;
-        }
-        if (code == tk_control_text) {
-          int t;
-          do {
-            t = skip_to_code(g);
-          } while (t == '@');
-          if (buf[fe.scan_pos - 1] != '>') g.report("! Improper @ within control text");
-          continue;
-        }
-        return code;
+    if (start == kStartOperator) {
+      // A second character on the same line may complete it. A character read here stands
+      // before the end of its line, whose blank at line_end is never that second character.
+      const uint8_t d = chars[pos];
+      int two = 0;
+      switch (c) {
+        case '.':
+          two = d == '.' ? tk_double_dot : d == ')' ? ']' : 0;
+          break;
+        case ':':
+          two = d == '=' ? tk_assign : 0;
+          break;
+        case '=':
+          two = d == '=' ? tk_equivalence : 0;
+          break;
+        case '>':
+          two = d == '=' ? tk_greater_equal : 0;
+          break;
+        case '<':
+          two = d == '=' ? tk_less_equal : d == '>' ? tk_not_equal : 0;
+          break;
+        case '(':
+          two = d == '*' ? tk_comment_open : d == '.' ? '[' : 0;
+          break;
+        default:  // '*'
+          two = d == ')' ? tk_comment_close : 0;
+          break;
       }
-      case '.':
-        if (next_is(g, '.')) return tk_double_dot;
-        if (next_is(g, ')')) return ']';
-        return c;
-      case ':':
-        return next_is(g, '=') ? tk_assign : c;
-      case '=':
-        return next_is(g, '=') ? tk_equivalence : c;
-      case '>':
-        return next_is(g, '=') ? tk_greater_equal : c;
-      case '<':
-        if (next_is(g, '=')) return tk_less_equal;
-        if (next_is(g, '>')) return tk_not_equal;
-        return c;
-      case '(':
-        if (next_is(g, '*')) return tk_comment_open;
-        if (next_is(g, '.')) return '[';
-        return c;
-      case '*':
-        return next_is(g, ')') ? tk_comment_close : c;
-      case '{':
-        skip_braced_comment(g);
-        continue;
-      case '}':
-        g.report("! Extra }");
-        continue;
-      default:
-        return c;
+      if (two == 0) return c;
+      fe.scan_pos = pos + 1;
+      return two;
     }
+    const int t = special_token(g, c);
+    if (t >= 0) return t;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "progen/output_keywords.h"
 #include "progen/token_codes.h"
 
 namespace zuv::progen {
@@ -56,13 +57,19 @@ void reset_tracker(StructureTracker& tracker);
 // it is then dropped from the output.
 bool track_output_token(ProgramGenerator& g, int t, int32_t v);
 
-// True when token t changes nothing: in declarations and statements only words count. The
-// tracker is then not asked (it would accept the token as it is).
-inline bool passes_tracker(const StructureTracker& tracker, int t) {
-  const int state = tracker.structure_state;
-  return t != 0 && t != tk_identifier &&
-         (state == kStructDeclarations || state == kStructInterface || state == kStructObject ||
-          state == kStructStatements);
+// True in the states where only words count (declarations and statements): a character or a
+// value changes nothing there.
+inline bool tracker_passes_characters(const StructureTracker& tracker) {
+  constexpr uint32_t kWordsOnly = (1u << kStructDeclarations) | (1u << kStructInterface) |
+                                  (1u << kStructObject) | (1u << kStructStatements);
+  return ((kWordsOnly >> tracker.structure_state) & 1u) != 0;
+}
+
+// True when token t with value v changes nothing: in declarations and statements only the
+// keywords of the table count. The tracker is then not asked (it would accept the token as it
+// is).
+inline bool passes_tracker(const StructureTracker& tracker, int t, int32_t v) {
+  return t != 0 && (t != tk_identifier || v > kWordEnd) && tracker_passes_characters(tracker);
 }
 
 }  // namespace zuv::progen

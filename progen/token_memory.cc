@@ -9,19 +9,16 @@ TokenMemory::TokenMemory()
   for (auto& area : token_area) area = ZeroedTable<uint8_t>(kAreaBytes + 1);
 }
 
+void token_memory_full(ProgramGenerator& g) {
+  g.front_end.capacity_exceeded("token");
+}
+
 void store_byte(ProgramGenerator& g, int b) {
-  TokenMemory& tokens = g.tokens;
-  const int area = tokens.current_area();
-  if (tokens.area_fill[area] + 1 > kAreaBytes) g.front_end.capacity_exceeded("token");
-  tokens.token_area[area][tokens.area_fill[area]++] = static_cast<uint8_t>(b);
+  store_byte(g.tokens, g, b);
 }
 
 void store_pair(ProgramGenerator& g, int x) {
-  TokenMemory& tokens = g.tokens;
-  const int area = tokens.current_area();
-  if (tokens.area_fill[area] + 2 > kAreaBytes) g.front_end.capacity_exceeded("token");
-  tokens.token_area[area][tokens.area_fill[area]++] = static_cast<uint8_t>(x / 256);
-  tokens.token_area[area][tokens.area_fill[area]++] = static_cast<uint8_t>(x % 256);
+  store_pair(g.tokens, g, x);
 }
 
 void finish_text(ProgramGenerator& g) {

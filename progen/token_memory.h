@@ -47,7 +47,9 @@ struct TokenMemory {
   // The text finished last.
   int current_text = 0;
 
-  int current_area() const { return text_count % kTokenAreas; }
+  int current_area() const {
+    return static_cast<int>(static_cast<unsigned>(text_count) % kTokenAreas);
+  }
   std::span<const uint8_t> text(int t) const {
     const unsigned area = static_cast<unsigned>(t) % kTokenAreas;
     return {token_area[area].data() + text_start[t],
@@ -55,9 +57,28 @@ struct TokenMemory {
   }
 };
 
+// The current area has no room for n more bytes: ends the run ("token").
+[[noreturn]] void token_memory_full(ProgramGenerator& g);
+
 // Appends one token byte to the current area; a full area ends the run ("token").
-void store_byte(ProgramGenerator& g, int b);
+inline void store_byte(TokenMemory& tokens, ProgramGenerator& g, int b) {
+  const int area = tokens.current_area();
+  const int fill = tokens.area_fill[area];
+  if (fill + 1 > kAreaBytes) token_memory_full(g);
+  tokens.token_area[area][fill] = static_cast<uint8_t>(b);
+  tokens.area_fill[area] = static_cast<uint16_t>(fill + 1);
+}
 // Appends the two bytes x div 256 and x mod 256.
+inline void store_pair(TokenMemory& tokens, ProgramGenerator& g, int x) {
+  const int area = tokens.current_area();
+  const int fill = tokens.area_fill[area];
+  if (fill + 2 > kAreaBytes) token_memory_full(g);
+  uint8_t* const bytes = tokens.token_area[area].data() + fill;
+  bytes[0] = static_cast<uint8_t>(x / 256);
+  bytes[1] = static_cast<uint8_t>(x % 256);
+  tokens.area_fill[area] = static_cast<uint16_t>(fill + 2);
+}
+void store_byte(ProgramGenerator& g, int b);
 void store_pair(ProgramGenerator& g, int x);
 // Ends the text being stored: it becomes current_text and the next text begins.
 void finish_text(ProgramGenerator& g);

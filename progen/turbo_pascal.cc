@@ -4,6 +4,7 @@
 #include "progen/conditional_parts.h"
 #include "progen/output_keywords.h"
 #include "progen/output_line.h"
+#include "progen/output_pieces.h"
 #include "progen/program_generator.h"
 #include "progen/routine_headings.h"
 #include "progen/split_files.h"
@@ -45,6 +46,12 @@ bool offer_to_turbo_pascal(ProgramGenerator& g, int p, int& t) {
   const OutputFiles& f = g.files;
   // The word read at the main body's "begin" is that "begin" (or "asm").
   const bool main_begin = g.tracker.structure_state == kStructMainBegin;
+  // Most identifiers are no control word and stand where nothing is routed by them: they are
+  // written as they are.
+  if (written_as_it_stands(g.turbo, g.tracker, p)) {
+    put_identifier(g, p);
+    return false;
+  }
   const bool unit_word = p >= kWordTpUnit && p <= kWordTpMain;
   if (p >= kWordTpIfdef && p <= kWordTpEndif) {
     conditional_word(g, p);

@@ -2,8 +2,12 @@
 // TP_split, TP_join (include files), TP_unit, TP_body, TP_main (units), TP_auto, TP_imp,
 // TP_int (routing inside a unit), the "uses" clauses gathered into one list, and the rewriting
 // of routine headings by the states the analysis pass gave their names. The writer hands every
-// identifier to offer_to_turbo_pascal, which writes it, consumes it, or rewrites it.
+// identifier that is not simply written to offer_to_turbo_pascal, which writes it, consumes it,
+// or rewrites it.
 #pragma once
+
+#include "progen/output_keywords.h"
+#include "progen/structure_tracker.h"
 
 namespace zuv::progen {
 
@@ -20,6 +24,14 @@ struct TurboPascalState {
   // A routine whose call through its pointer variable is still to be written; 0 if none.
   int stub_name = 0;
 };
+
+// True when identifier p is simply written: it is no control word or keyword, it does not
+// stand at the main body's "begin", and no routing by declarations is going on.
+inline bool written_as_it_stands(const TurboPascalState& turbo, const StructureTracker& tracker,
+                                 int p) {
+  return p > kWordVar && tracker.structure_state != kStructMainBegin &&
+         (turbo.body_started || !turbo.auto_mode);
+}
 
 // Identifier p, delivered to the writer: written, consumed, or rewritten. True when a token
 // after it has been read and is left in t for the writer to act on.

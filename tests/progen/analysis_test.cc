@@ -71,6 +71,24 @@ TEST(Analysis, RoutinesGetTheirStates) {
   }
 }
 
+TEST(Analysis, RoutinesUsedLaterAreFoundInsideEveryKindOfExpansion) {
+  // After the part ends, its routines are used only through a simple macro, the argument of a
+  // parameter macro (twice), and a section's text, among numbers from numeric macros.
+  Analysed a(
+      "program pp; TP_unit u1;\n"
+      "procedure aa; begin end; procedure bb; begin end; procedure cc; begin end;\n"
+      "procedure dd; begin end;\n"
+      "TP_main begin x := nn; call_aa; twice(bb); @<Use cc@> end.\n"
+      "@ @d call_aa == aa\n@d twice(#) == #; #\n@d nn = 3\n"
+      "@<Use cc@>= y := nn + 1; cc");
+  EXPECT_EQ(a.messages(), "");
+  EXPECT_EQ(a.run.gen->tracker.structure_state, kStructComplete);
+  EXPECT_EQ(a.state("aa"), kStateUsedLater);
+  EXPECT_EQ(a.state("bb"), kStateUsedLater);
+  EXPECT_EQ(a.state("cc"), kStateUsedLater);
+  EXPECT_EQ(a.state("dd"), kStateDefined);
+}
+
 TEST(Analysis, TheUsesListRunsThroughTheValuesOfItsNames) {
   Analysed a("program pp; uses crt, dos; begin end.");
   const NameTable& names = a.run.gen->names;

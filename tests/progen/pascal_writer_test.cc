@@ -52,6 +52,32 @@ TEST(PascalWriter, WordsGetOneBlankBetweenThemAndIdentifiersAreShortened) {
                      });
 }
 
+TEST(PascalWriter, IdentifiersAfterPendingValuesSignsAndGlue) {
+  expect_written("@d nn=-5",
+                 {
+                     {"x:=2+3 mod y;", "x:=2+3 mod y;"},
+                     {"x:=nn div y;", "x:=-5 div y;"},
+                     {"x:=-y; x:=5-y;", "x:=-y;x:=5-y;"},
+                     {"z:=7 yy;", "z:=7 yy;"},
+                     {"x:=1 and_then;", "x:=1 andthen;"},
+                     {"x:=3 div@&yy;", "x:=3 divyy;"},
+                     {"a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p := x@&abc_def;", "abcdefghijklmn:=xabcdef;"},
+                 });
+}
+
+TEST(PascalWriter, LinesOfLongIdentifiersBreakBetweenWords) {
+  BuildRun run(
+      "@ @p alpha_beta_gamma_delta epsilon_zeta_eta_theta iota_kappa_lambda mu_nu_xi_omicron\n"
+      "pi_rho_sigma tau_upsilon_phi chi_psi_omega alpha_beta_gamma_delta epsilon_zeta_eta_theta\n"
+      "iota_kappa_lambda mu_nu_xi_omicron; x := 1 + abcdefghijklmnopq;\n");
+  EXPECT_EQ(run.build(), 1);
+  EXPECT_EQ(run.pas(),
+            (std::vector<std::string>{
+                "{1:}", "alphabetagamma epsilonzetaeta iotakappalambd munuxiomicron pirhosigma",
+                "tauupsilonphi chipsiomega alphabetagamma epsilonzetaeta iotakappalambd",
+                "munuxiomicron;x:=1+abcdefghijklmn;{:1}"}));
+}
+
 TEST(PascalWriter, NumbersInEveryForm) {
   expect_written("", {
                          {"x:=@'17;", "x:=15;"},

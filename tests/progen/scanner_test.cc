@@ -37,7 +37,10 @@ TEST(Scanner, PascalTextBecomesTokens) {
       {"a.\n.b", "a . . b"},  // operators do not span lines
       {"{ braced { nested } \\} } x", "x"},
       {"{ across\nlines } x", "x"},
-      {"'it''s'", "'it' 's'"},  // a doubled quote stays doubled
+      {"{ a {\n b } \\{ c @@ d\n} x", "x"},  // nested, escaped and doubled, over lines
+      {"a \t  b\t", "a b"},                  // blank runs, up to the end of the line
+      {"$1F ab", "@\" 1 F ab"},              // a blank ends hexadecimal digits
+      {"'it''s'", "'it' 's'"},               // a doubled quote stays doubled
       {"'a@@b{'", "'a@b{'"},
       {"@=x@@y@>", "@=x@y@>"},
       {"@$ @& @\\ @{ @} @@", "@$ @& @\\ @{ @} @"},
