@@ -3,6 +3,7 @@
 #include "progen/name_table.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "progen/program_generator.h"
@@ -51,11 +52,19 @@ void remove_from_conflict_chain(NameTable& names, int h2, int p) {
   }
 }
 
+uint64_t word_of(const ConflictKey& key) {
+  static_assert(sizeof(ConflictKey) == sizeof(uint64_t), "a key is one word");
+  uint64_t word;
+  std::memcpy(&word, key.data(), sizeof word);
+  return word;
+}
+
 // Reports the first earlier identifier on the chain whose key equals the new one.
 void check_conflicts(ProgramGenerator& g, int h2, const ConflictKey& key) {
   NameTable& names = g.names;
+  const uint64_t word = word_of(key);
   for (int q = names.conflict_heads[h2]; q != 0; q = names.name_value[q]) {
-    if (conflict_key_of(names.characters(q)) != key) continue;
+    if (names.conflict_word[q] != word) continue;
     std::string message = "! Identifier conflict with ";
     for (uint8_t c : names.characters(q)) message += static_cast<char>(char_out_map[c]);
     g.front_end.report_error(message);
@@ -65,7 +74,7 @@ void check_conflicts(ProgramGenerator& g, int h2, const ConflictKey& key) {
 
 }  // namespace
 
-NameTable::NameTable() : name_value(kNameSlots, 0) {}
+NameTable::NameTable() : name_value(kNameSlots, 0), conflict_word(kNameSlots) {}
 
 int look_up_identifier(ProgramGenerator& g, int kind) {
   const ScannerState& s = g.scanner;
@@ -115,6 +124,7 @@ int look_up_characters(ProgramGenerator& g, std::span<const uint8_t> chars, int 
     check_conflicts(g, h2, key);
     names.name_value[p] = names.conflict_heads[h2];
     names.conflict_heads[h2] = static_cast<uint16_t>(p);
+    names.conflict_word[p] = word_of(key);
   }
   names.enter_name(g.front_end, chars);
   names.index_name(slot, p);

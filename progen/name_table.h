@@ -35,6 +35,9 @@ struct NameTable : NameStore {
   // plain identifier the next name on its conflict chain; for a section name its first text.
   std::vector<uint16_t> name_value;
   std::array<uint16_t, kHashSize> conflict_heads{};
+  // For a plain identifier on a conflict chain, its conflict key's eight bytes (the characters
+  // and the zeros after them) as one word: the chain is searched by comparing words.
+  ZeroedTable<uint64_t> conflict_word;
 };
 
 // The name of the current lexeme (scanner.h): kind 0 for a use, 1 .. 4 for a definition of
