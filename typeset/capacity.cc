@@ -25,7 +25,7 @@ void check_room_for_token(TypesetState& s) {
 }
 
 void check_room_for_reduction(TypesetState& s) {
-  if (s.token_top + 8 > kTokenCapacity || s.text_top + 4 > kTextCapacity) {
+  if (!has_room_for_reduction(s.token_top, s.text_top)) {
     raise_token_text_peaks(s);
     s.front_end.capacity_exceeded("token/text");
   }

@@ -17,7 +17,11 @@ void check_room_for_comment(TypesetState& s);
 // part: "token". The peaks stay as they were.
 void check_room_for_token(TypesetState& s);
 // Before each grammar step: "token/text". Raises the token and text peaks before the report.
+// has_room_for_reduction is its test, for a loop that holds the tops in locals.
 void check_room_for_reduction(TypesetState& s);
+constexpr bool has_room_for_reduction(int token_top, int text_top) {
+  return token_top + 8 <= kTokenCapacity && text_top + 4 <= kTextCapacity;
+}
 // After each scrap joined at the end of the grammar: "token". The peaks stay as they were.
 void check_room_for_joining(TypesetState& s);
 
