@@ -190,8 +190,24 @@ void put_module_number(DocumentGenerator& g, int m) {
 }
 
 void put_name(DocumentGenerator& g, int p) {
-  put_char(g, '{');
   std::span<const uint8_t> chars = g.names.characters(p);
+  TexOutput& t = g.tex;
+  // A name that fits the line even with every character escaped is stored directly: no break
+  // can fall inside it.
+  if (t.tex_line_fill >= 0 &&
+      static_cast<size_t>(t.tex_line_fill) + 2 * chars.size() + 2 <= kTexLineWidth) {
+    uint8_t* const first = t.tex_line.data() + t.tex_line_fill + 1;
+    uint8_t* out = first;
+    *out++ = '{';
+    for (const uint8_t c : chars) {
+      if (c == '_') *out++ = '\\';
+      *out++ = c;
+    }
+    *out++ = '}';
+    t.tex_line_fill += static_cast<int>(out - first);
+    return;
+  }
+  put_char(g, '{');
   while (!chars.empty()) {
     const auto* underscore =
         static_cast<const uint8_t*>(std::memchr(chars.data(), '_', chars.size()));

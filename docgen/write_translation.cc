@@ -75,6 +75,24 @@ int write_break_run(DocumentGenerator& g, int a) {
   return t;
 }
 
+// The characters that follow in the text being read, as far as the line has room: each goes
+// into the buffer as put_char would put it, without the general reading step. What stops the
+// run (a token that is no character, the end of the text, a full line) is read as usual.
+void put_character_run(DocumentGenerator& g) {
+  ActiveLevel& level = g.typeset.active_level;
+  const uint16_t* const tokens = g.typeset.token_memory.data();
+  TexOutput& t = g.tex;
+  int pos = level.level_pos;
+  int fill = t.tex_line_fill;
+  const int end = std::min<int>(level.level_end, pos + (kTexLineWidth - fill));
+  while (pos < end && tokens[pos] < 128) {
+    t.tex_line[static_cast<size_t>(++fill)] = static_cast<uint8_t>(tokens[pos]);
+    ++pos;
+  }
+  level.level_pos = static_cast<uint16_t>(pos);
+  t.tex_line_fill = fill;
+}
+
 }  // namespace
 
 void write_translation(DocumentGenerator& g) {
@@ -132,6 +150,7 @@ void write_translation(DocumentGenerator& g) {
         continue;
       default:
         put_char(g, static_cast<uint8_t>(a));
+        put_character_run(g);
         break;
     }
     a = next_out_token(s);
