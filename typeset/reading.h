@@ -50,8 +50,10 @@ struct ReadingCursor {
     const int a = tokens[level.level_pos];
     ++level.level_pos;
     if (a < 256) return a;
-    const int name = a % kTokenClassSize;
-    const int token_class = a / kTokenClassSize;
+    // a / 10,240 as (a / 2,048) / 5: a shift and a small division, cheaper than the division.
+    static_assert(kTokenClassSize == 5 * 2048);
+    const int token_class = (a >> 11) / 5;
+    const int name = a - token_class * kTokenClassSize;
     s.token_name = name;
     if (token_class == 4 || token_class == 5) {
       // As enter_level.
