@@ -200,6 +200,13 @@ uint8_t skip_comment_text(DocumentGenerator& g, uint8_t depth) {
   const auto& buf = fe.line_buffer;
   for (;;) {
     if (!g.line_ready()) return 0;
+    {
+      const int end = g.line_end();
+      int pos = fe.scan_pos;
+      while (pos <= end && !kCommentRunStops[buf[pos]]) ++pos;
+      fe.scan_pos = pos;
+      if (pos > end) continue;
+    }
     const uint8_t c = buf[fe.scan_pos++];
     if (c == '|') return depth;
     if (c == '@') {
