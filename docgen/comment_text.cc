@@ -1,6 +1,7 @@
 #include "docgen/comment_text.h"
 
 #include "docgen/document_generator.h"
+#include "docgen/scanner.h"
 #include "typeset/capacity.h"
 #include "typeset/texts.h"
 
@@ -30,6 +31,25 @@ uint8_t copy_comment_text(DocumentGenerator& g, uint8_t depth) {
       g.report("! Input ended in mid-comment");
       g.leave_ended_text();
       return close_comment(s, depth);
+    }
+    {
+      // The plain characters up to the end of the line go in as one run, each with its test
+      // of the room; a failed test stands where the general step's would.
+      const int end = g.line_end();
+      int pos = fe.scan_pos;
+      int top = s.token_top;
+      uint16_t* const tokens = s.token_memory.data();
+      while (pos <= end && !kCommentRunStops[buf[pos]]) {
+        if (top + 2 > kTokenCapacity) {
+          s.token_top = top;
+          fe.scan_pos = pos + 1;
+          check_room_for_token(s);
+        }
+        tokens[top++] = buf[pos++];
+      }
+      s.token_top = top;
+      fe.scan_pos = pos;
+      if (pos > end) continue;
     }
     const uint8_t c = buf[fe.scan_pos++];
     if (c == '|') return depth;

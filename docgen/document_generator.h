@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,23 @@ inline void put_char(DocumentGenerator& g, uint8_t c) {
   } else {
     put_char_at_limit(g, c);
   }
+}
+
+inline void put_chars(DocumentGenerator& g, std::span<const uint8_t> chars) {
+  TexOutput& t = g.tex;
+  const int fill = t.tex_line_fill;
+  // A run that ends at position 80 at the latest goes in as it is; a full line is broken only
+  // when a further character comes.
+  if (fill >= 0 && static_cast<size_t>(fill) + chars.size() <= kTexLineWidth) {
+    if (!chars.empty()) std::memcpy(t.tex_line.data() + fill + 1, chars.data(), chars.size());
+    t.tex_line_fill = fill + static_cast<int>(chars.size());
+  } else {
+    put_chars_across_lines(g, chars);
+  }
+}
+
+inline void put_text(DocumentGenerator& g, std::string_view text) {
+  put_chars(g, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace zuv::docgen

@@ -1,5 +1,6 @@
 #include "docgen/index_output.h"
 
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,18 @@ constexpr std::array<uint8_t, kCollationSize> make_collation_order() {
   add('0', '9');
   return order;
 }
+
+// The position of each character in the collation order; kNoRank for the upper-case letters,
+// which are folded before they are sorted.
+constexpr int kNoRank = 255;
+constexpr std::array<uint8_t, 256> make_collation_rank() {
+  std::array<uint8_t, 256> rank{};
+  rank.fill(kNoRank);
+  const auto order = make_collation_order();
+  for (int i = 0; i < kCollationSize; ++i) rank[order[i]] = static_cast<uint8_t>(i);
+  return rank;
+}
+constexpr std::array<uint8_t, 256> kCollationRank = make_collation_rank();
 
 // The depth of a list whose names all ended together.
 constexpr int kEndedTogether = 255;
@@ -67,6 +80,8 @@ class IndexSort {
   void put_in_bucket(int p, uint8_t c) {
     bucket_next[p] = bucket[c];
     bucket[c] = static_cast<uint16_t>(p);
+    const int rank = kCollationRank[c];
+    if (rank != kNoRank) filled[rank / 64] |= uint64_t{1} << (rank % 64);
   }
 
   // Puts the names of the list into the buckets of their characters at position depth; a
@@ -82,23 +97,34 @@ class IndexSort {
   }
 
   // Moves the non-empty buckets onto the stack, the last in collation order first, so that
-  // the first is taken first.
+  // the first is taken first. Only the buckets marked filled are visited.
   void unload_buckets(int depth) {
-    for (int i = kCollationSize - 1; i >= 0; --i) {
-      const uint8_t c = collation_order[i];
-      if (bucket[c] == 0) continue;
-      if (static_cast<int>(sort_stack.size()) - 1 == kSortStackCapacity) {
-        generator.front_end.capacity_exceeded("sorting");
+    for (int word = kFilledWords - 1; word >= 0; --word) {
+      while (filled[word] != 0) {
+        const int bit = 63 - std::countl_zero(filled[word]);
+        filled[word] &= ~(uint64_t{1} << bit);
+        unload_bucket(word * 64 + bit, depth);
       }
-      sort_stack.emplace_back(i == 0 ? kEndedTogether : depth, bucket[c]);
-      bucket[c] = 0;
-      const int height = static_cast<int>(sort_stack.size()) - 1;
-      if (height > generator.sort_stack_peak) generator.sort_stack_peak = height;
     }
+  }
+
+  // Moves bucket collation_order[i] onto the stack.
+  void unload_bucket(int i, int depth) {
+    const uint8_t c = collation_order[i];
+    if (static_cast<int>(sort_stack.size()) - 1 == kSortStackCapacity) {
+      generator.front_end.capacity_exceeded("sorting");
+    }
+    sort_stack.emplace_back(i == 0 ? kEndedTogether : depth, bucket[c]);
+    bucket[c] = 0;
+    const int height = static_cast<int>(sort_stack.size()) - 1;
+    if (height > generator.sort_stack_peak) generator.sort_stack_peak = height;
   }
 
   DocumentGenerator& generator;
   std::array<uint16_t, 256> bucket{};
+  // A bit per position of the collation order: its bucket has names.
+  static constexpr int kFilledWords = (kCollationSize + 63) / 64;
+  std::array<uint64_t, kFilledWords> filled{};
   std::vector<uint16_t> bucket_next;
   // (depth, list head) pairs; entry 0 is not used.
   std::vector<std::pair<int, int>> sort_stack;

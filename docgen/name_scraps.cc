@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "docgen/code_scraps.h"
 #include "docgen/document_generator.h"
@@ -98,12 +99,23 @@ constexpr bool table_is_well_formed() {
 }
 static_assert(table_is_well_formed(), "the table of identifier kinds is malformed");
 
+// The index in kRows of each kind below kKindLimit that has a row, -1 for the others.
+constexpr int kKindLimit = 32;
+constexpr std::array<int8_t, kKindLimit> make_row_index() {
+  std::array<int8_t, kKindLimit> index{};
+  index.fill(-1);
+  for (int r = 0; r < static_cast<int>(std::size(kRows)); ++r) {
+    index[kRows[r].kind] = static_cast<int8_t>(r);
+  }
+  return index;
+}
+constexpr std::array<int8_t, kKindLimit> kRowIndex = make_row_index();
+static_assert(kRows[std::size(kRows) - 1].kind < kKindLimit, "kinds with rows are indexed");
+
 // The row of a kind; nullptr for a kind without scraps.
 const KindRow* row_of(int kind) {
-  for (const KindRow& row : kRows) {
-    if (row.kind == kind) return &row;
-  }
-  return nullptr;
+  if (kind < 0 || kind >= kKindLimit || kRowIndex[kind] < 0) return nullptr;
+  return &kRows[kRowIndex[kind]];
 }
 
 void make_scrap(TypesetState& s, const WordScrap& w, int p) {

@@ -200,6 +200,13 @@ uint8_t skip_comment_text(DocumentGenerator& g, uint8_t depth) {
   const auto& buf = fe.line_buffer;
   for (;;) {
     if (!g.line_ready()) return 0;
+    {
+      const int end = g.line_end();
+      int pos = fe.scan_pos;
+      while (pos <= end && !kCommentRunStops[buf[pos]]) ++pos;
+      fe.scan_pos = pos;
+      if (pos > end) continue;
+    }
     const uint8_t c = buf[fe.scan_pos++];
     if (c == '|') return depth;
     if (c == '@') {
@@ -240,9 +247,13 @@ int scan_next(DocumentGenerator& g) {
     if (is_letter(c)) {
       const int at = fe.scan_pos - 1;
       if ((c == 'E' || c == 'e') && at > 0 && is_digit(buf[at - 1])) return code_exponent;
-      while (kIdentifierChar[buf[fe.scan_pos]]) ++fe.scan_pos;
+      // The blank at line_end stops the run; the position is kept in a local, which the
+      // stores of characters elsewhere cannot change.
+      int pos = fe.scan_pos;
+      while (kIdentifierChar[buf[pos]]) ++pos;
+      fe.scan_pos = pos;
       s.lexeme_start = at;
-      s.lexeme_end = fe.scan_pos;
+      s.lexeme_end = pos;
       return code_identifier;
     }
 

@@ -6,6 +6,7 @@
 // line of the input.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "names/section_tree.h"
@@ -40,6 +41,16 @@ void skip_to_first_module(DocumentGenerator& g);
 // Skips TeX text up to "|" (returned as itself) or a control code (returned as control_code_of
 // gives it); code_module_start when the input has ended.
 int skip_tex_text(DocumentGenerator& g);
+
+// The characters that end a run of plain characters in the TeX text of a braced comment:
+// "|", "@", "\\" and the braces. The readers of comments pass the rest of a line up to one of
+// them at once.
+constexpr std::array<bool, 256> make_comment_run_stops() {
+  std::array<bool, 256> stops{};
+  for (const uint8_t c : {'|', '@', '\\', '{', '}'}) stops[c] = true;
+  return stops;
+}
+inline constexpr std::array<bool, 256> kCommentRunStops = make_comment_run_stops();
 
 // Skips the TeX text of a braced comment with depth braces open. Returns depth when a "|"
 // begins Pascal text inside the comment, 0 when the comment is complete, when a module start

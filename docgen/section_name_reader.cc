@@ -40,6 +40,15 @@ void read_section_name(DocumentGenerator& g) {
       g.leave_ended_text();
       break;
     }
+    // The characters up to the next "@" or the end of the line go in as one run: what made
+    // the line ready holds for the rest of it.
+    {
+      const int end = g.line_end();
+      int pos = fe.scan_pos;
+      while (pos <= end && buf[pos] != '@') store_section_char(text, k, buf[pos++]);
+      fe.scan_pos = pos;
+      if (pos > end) continue;
+    }
     uint8_t d = buf[fe.scan_pos];
     if (d == '@') {
       const uint8_t next = buf[fe.scan_pos + 1];

@@ -1,7 +1,9 @@
 #include "docgen/tex_output.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "docgen/document_generator.h"
@@ -82,7 +84,7 @@ void put_char_at_limit(DocumentGenerator& g, uint8_t c) {
   ++t.tex_line_fill;
 }
 
-void put_chars(DocumentGenerator& g, std::span<const uint8_t> chars) {
+void put_chars_across_lines(DocumentGenerator& g, std::span<const uint8_t> chars) {
   // A full line is broken only when a further character comes, as put_char does.
   while (!chars.empty()) {
     const size_t n = std::min(chars.size(), room_in_line(g));
@@ -104,10 +106,6 @@ void put_tex_text(DocumentGenerator& g, std::span<const uint8_t> chars) {
     append_run(t, chars.data() + k, n);
     k += n;
   }
-}
-
-void put_text(DocumentGenerator& g, const char* text) {
-  put_chars(g, std::span(reinterpret_cast<const uint8_t*>(text), std::strlen(text)));
 }
 
 void flush_tex_line(DocumentGenerator& g, int b, bool add_percent, bool carry_over) {
@@ -185,13 +183,31 @@ void break_tex_line(DocumentGenerator& g) {
 }
 
 void put_module_number(DocumentGenerator& g, int m) {
-  for (char digit : std::to_string(m)) put_char(g, static_cast<uint8_t>(digit));
+  char digits[16];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), m).ptr;
+  put_chars(g, std::span(reinterpret_cast<const uint8_t*>(digits), end - digits));
   if (g.module_changed[static_cast<size_t>(m)] == 1) put_text(g, "\\*");
 }
 
 void put_name(DocumentGenerator& g, int p) {
-  put_char(g, '{');
   std::span<const uint8_t> chars = g.names.characters(p);
+  TexOutput& t = g.tex;
+  // A name that fits the line even with every character escaped is stored directly: no break
+  // can fall inside it.
+  if (t.tex_line_fill >= 0 &&
+      static_cast<size_t>(t.tex_line_fill) + 2 * chars.size() + 2 <= kTexLineWidth) {
+    uint8_t* const first = t.tex_line.data() + t.tex_line_fill + 1;
+    uint8_t* out = first;
+    *out++ = '{';
+    for (const uint8_t c : chars) {
+      if (c == '_') *out++ = '\\';
+      *out++ = c;
+    }
+    *out++ = '}';
+    t.tex_line_fill += static_cast<int>(out - first);
+    return;
+  }
+  put_char(g, '{');
   while (!chars.empty()) {
     const auto* underscore =
         static_cast<const uint8_t*>(std::memchr(chars.data(), '_', chars.size()));

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/text_file.h"
 
@@ -45,13 +46,15 @@ inline void put_char(DocumentGenerator& g, uint8_t c);
 // position for c stops the run as store_tex_char does.
 void put_char_at_limit(DocumentGenerator& g, uint8_t c);
 // Appends the characters of chars, exactly as put_char of each one would, but copies them in
-// runs that fit the line.
-void put_chars(DocumentGenerator& g, std::span<const uint8_t> chars);
+// runs that fit the line. Inline, defined with put_char: most runs fit the line as it is.
+inline void put_chars(DocumentGenerator& g, std::span<const uint8_t> chars);
+// The rest of put_chars, out of line: runs that fill the line and go on on the next.
+void put_chars_across_lines(DocumentGenerator& g, std::span<const uint8_t> chars);
 // Appends TeX text: as put_chars, except that a blank or tab that would begin an output line is
 // dropped (output lines do not start with blanks).
 void put_tex_text(DocumentGenerator& g, std::span<const uint8_t> chars);
 // Appends each character of text.
-void put_text(DocumentGenerator& g, const char* text);
+inline void put_text(DocumentGenerator& g, std::string_view text);
 
 // Writes positions 1 .. b as a line (trailing blanks dropped unless add_percent, which ends the
 // line with "%") and keeps the rest as the start of the next line. With carry_over, a rest

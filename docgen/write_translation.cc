@@ -47,13 +47,13 @@ bool ends_with_y_p(const TexOutput& t) {
 
 // A run of breaks that starts with a (already read). Returns the token that ended the run,
 // which the caller handles.
-int write_break_run(DocumentGenerator& g, int a) {
+int write_break_run(DocumentGenerator& g, ReadingCursor& c, int a) {
   TypesetState& s = g.typeset;
   int b = a;
-  const int mode = s.active_level.level_mode;
+  const int mode = c.level.level_mode;
   int t;
   for (;;) {
-    t = next_out_token(s);
+    t = read_out_token(s, c);
     if (t == ' ') continue;
     if (is_break(t)) {
       b = std::max(b, t);
@@ -69,10 +69,27 @@ int write_break_run(DocumentGenerator& g, int a) {
       // The text after a break starts on a new output line.
       if (t != tok_stop) finish_tex_line(g);
     }
-  } else if (t != tok_stop && s.active_level.level_mode == inner_mode) {
+  } else if (t != tok_stop && c.level.level_mode == inner_mode) {
     put_char(g, ' ');
   }
   return t;
+}
+
+// The characters that follow in the text being read, as far as the line has room: each goes
+// into the buffer as put_char would put it, without the general reading step. What stops the
+// run (a token that is no character, the end of the text, a full line) is read as usual.
+void put_character_run(DocumentGenerator& g, ActiveLevel& level) {
+  const uint16_t* const tokens = g.typeset.token_memory.data();
+  TexOutput& t = g.tex;
+  int pos = level.level_pos;
+  int fill = t.tex_line_fill;
+  const int end = std::min<int>(level.level_end, pos + (kTexLineWidth - fill));
+  while (pos < end && tokens[pos] < 128) {
+    t.tex_line[static_cast<size_t>(++fill)] = static_cast<uint8_t>(tokens[pos]);
+    ++pos;
+  }
+  level.level_pos = static_cast<uint16_t>(pos);
+  t.tex_line_fill = fill;
 }
 
 }  // namespace
@@ -82,17 +99,23 @@ void write_translation(DocumentGenerator& g) {
   append_token(s, tok_stop);
   close_text(s);
   enter_level(s, s.text_top - 1);
-  int a = next_out_token(s);
+  // The reading position stays in locals; a section name, whose Pascal text is written
+  // through the same stack, gets it before and gives it back after.
+  ReadingCursor c(s);
+  int a = read_out_token(s, c);
   for (;;) {
     switch (a) {
       case tok_stop:
+        c.give_back(s);
         return;
       case out_identifier:
       case out_reserved:
         put_name_token(g, a);
         break;
       case out_section:
+        c.give_back(s);
         write_section_name(g, s.token_name);
+        c.take(s);
         break;
       case tok_math_bin:
         put_text(g, "\\mathbin{");
@@ -105,36 +128,37 @@ void write_translation(DocumentGenerator& g) {
         break;
       case tok_cancel_breaks:
         do {
-          a = next_out_token(s);
+          a = read_out_token(s, c);
         } while (is_cancelled_by_breaks(a));
         continue;
       case tok_cancel_all:
         do {
-          a = next_out_token(s);
+          a = read_out_token(s, c);
         } while (a == ' ' || is_cancelled_by_breaks(a));
         continue;
       case tok_level_in:
       case tok_level_out:
       case tok_option:
       case tok_step_back:
-        if (s.active_level.level_mode == outer_mode) {
+        if (c.level.level_mode == outer_mode) {
           put_char(g, '\\');
           put_char(g, static_cast<uint8_t>('1' + a - tok_level_in));
-          if (a == tok_option) put_char(g, static_cast<uint8_t>(next_out_token(s)));
+          if (a == tok_option) put_char(g, static_cast<uint8_t>(read_out_token(s, c)));
         } else if (a == tok_option) {
-          next_out_token(s);  // the option's digit
+          read_out_token(s, c);  // the option's digit
         }
         break;
       case tok_soft_break:
       case tok_line_break:
       case tok_strong_break:
-        a = write_break_run(g, a);
+        a = write_break_run(g, c, a);
         continue;
       default:
         put_char(g, static_cast<uint8_t>(a));
+        put_character_run(g, c.level);
         break;
     }
-    a = next_out_token(s);
+    a = read_out_token(s, c);
   }
 }
 

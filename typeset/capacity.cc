@@ -4,12 +4,9 @@
 
 namespace zuv::docgen {
 
-void check_room_for_code(TypesetState& s) {
-  if (s.scrap_top + 4 > kScrapCapacity || s.token_top + 6 > kTokenCapacity ||
-      s.text_top + 4 > kTextCapacity) {
-    raise_peaks(s);
-    s.front_end.capacity_exceeded("scrap/token/text");
-  }
+void report_no_room_for_code(TypesetState& s) {
+  raise_peaks(s);
+  s.front_end.capacity_exceeded("scrap/token/text");
 }
 
 void check_room_for_comment(TypesetState& s) {
@@ -20,12 +17,12 @@ void check_room_for_comment(TypesetState& s) {
   }
 }
 
-void check_room_for_token(TypesetState& s) {
-  if (s.token_top + 2 > kTokenCapacity) s.front_end.capacity_exceeded("token");
+void report_no_room_for_token(TypesetState& s) {
+  s.front_end.capacity_exceeded("token");
 }
 
 void check_room_for_reduction(TypesetState& s) {
-  if (s.token_top + 8 > kTokenCapacity || s.text_top + 4 > kTextCapacity) {
+  if (!has_room_for_reduction(s.token_top, s.text_top)) {
     raise_token_text_peaks(s);
     s.front_end.capacity_exceeded("token/text");
   }

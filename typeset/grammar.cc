@@ -10,84 +10,147 @@
 
 namespace zuv::docgen {
 
-void combine_scraps(TypesetState& s, ParseArea& area, int j, int k, int c, int d) {
-  s.scrap_category[j] = static_cast<uint8_t>(c);
-  s.scrap_text[j] = static_cast<uint16_t>(s.text_top);
-  close_text(s);
-  if (k > 1) {
-    for (int i = j + k; i <= area.work_end; ++i) {
-      s.scrap_category[i - (k - 1)] = s.scrap_category[i];
-      s.scrap_text[i - (k - 1)] = s.scrap_text[i];
-    }
-    area.work_end -= k - 1;
+namespace {
+
+// The reduction loop's copy of what it reads and changes: the positions of the parse and the
+// tops of token memory and texts. Held in locals, they stay in registers although the loop
+// stores bytes (categories) that could otherwise alias them; the state gets them back when the
+// loop ends or reports.
+struct Reduction {
+  Reduction(TypesetState& s, const ParseArea& area)
+      : category(s.scrap_category.data()),
+        text(s.scrap_text.data()),
+        tokens(s.token_memory.data()),
+        text_first(s.text_first.data()),
+        floor(s.scrap_floor),
+        scrap_top(s.scrap_top),
+        parse_pos(area.parse_pos),
+        work_end(area.work_end),
+        unread_pos(area.unread_pos),
+        token_top(s.token_top),
+        text_top(s.text_top) {}
+
+  void store(TypesetState& s, ParseArea& area) const {
+    area.parse_pos = parse_pos;
+    area.work_end = work_end;
+    area.unread_pos = unread_pos;
+    s.token_top = token_top;
+    s.text_top = text_top;
   }
-  area.parse_pos = std::max(area.parse_pos + d, s.scrap_floor);
+
+  uint8_t* category;
+  uint16_t* text;
+  uint16_t* tokens;
+  uint16_t* text_first;
+  int floor;
+  int scrap_top;
+  int parse_pos;
+  int work_end;
+  int unread_pos;
+  int token_top;
+  int text_top;
+};
+
+// Moves scraps from the list into the working area until it reaches parse_pos + 3; positions
+// beyond the list get cat_none.
+[[gnu::always_inline]] inline void refill(Reduction& r) {
+  const int look_end = r.parse_pos + 3;
+  if (r.work_end >= look_end) return;
+  while (r.unread_pos <= r.scrap_top && r.work_end < look_end) {
+    ++r.work_end;
+    r.category[r.work_end] = r.category[r.unread_pos];
+    r.text[r.work_end] = r.text[r.unread_pos];
+    ++r.unread_pos;
+  }
+  for (int i = r.work_end + 1; i <= look_end; ++i) r.category[i] = cat_none;
 }
 
-void merge_scraps(TypesetState& s, ParseArea& area, int j, int k, int c, int d) {
-  if (k == 1) {
-    s.scrap_category[j] = static_cast<uint8_t>(c);
-    area.parse_pos = std::max(area.parse_pos + d, s.scrap_floor);
-    return;
-  }
-  for (int i = j; i < j + k; ++i) append_token(s, text_token(s.scrap_text[i]));
-  combine_scraps(s, area, j, k, c, d);
-}
-
-void refill_working_area(TypesetState& s, ParseArea& area) {
-  const int look_end = area.parse_pos + 3;
-  if (area.work_end >= look_end) return;
-  while (area.unread_pos <= s.scrap_top && area.work_end < look_end) {
-    ++area.work_end;
-    s.scrap_category[area.work_end] = s.scrap_category[area.unread_pos];
-    s.scrap_text[area.work_end] = s.scrap_text[area.unread_pos];
-    ++area.unread_pos;
-  }
-  for (int i = area.work_end + 1; i <= look_end; ++i) s.scrap_category[i] = cat_none;
-}
-
-int apply_rule(TypesetState& s, ParseArea& area) {
-  const int p = area.parse_pos;
-  const std::array<int, 4> c = {s.scrap_category[p], s.scrap_category[p + 1],
-                                s.scrap_category[p + 2], s.scrap_category[p + 3]};
-  if (c[0] < cat_operand || c[0] > kLastCategory) s.front_end.cannot_happen("category");
-  const int r = find_rule(c);
-  if (r < 0) s.front_end.cannot_happen("rule");
-  const RuleRow& row = rule_table()[r];
+// One step of the reduction, with the working area refilled: the row that the categories at
+// parse_pos pick rewrites the area. Returns the row's index.
+[[gnu::always_inline]] inline int reduce_step(Reduction& r, FrontEnd& front_end,
+                                              const RuleRow* rows) {
+  uint8_t* const category = r.category;
+  uint16_t* const text = r.text;
+  const int p = r.parse_pos;
+  const int c0 = category[p];
+  if (c0 < cat_operand || c0 > kLastCategory) front_end.cannot_happen("category");
+  const int index = find_rule_of(c0, category[p + 1], category[p + 2], category[p + 3]);
+  if (index < 0) front_end.cannot_happen("rule");
+  const RuleRow& row = rows[index];
   const Rewrite& w = row.rewrite;
+  int top = r.token_top;
   switch (w.action) {
     case RuleAction::none:
-      ++area.parse_pos;
-      break;
+      r.parse_pos = p + 1;
+      return index;
     case RuleAction::relabel:
-      merge_scraps(s, area, p + w.j, 1, row.result, row.d);
-      break;
+      category[p + w.j] = static_cast<uint8_t>(row.result);
+      r.parse_pos = std::max(p + row.d, r.floor);
+      return index;
     case RuleAction::merge:
-      merge_scraps(s, area, p + w.j, w.k, row.result, row.d);
+      for (int i = 0; i < w.k; ++i) {
+        r.tokens[top++] = static_cast<uint16_t>(text_token(text[p + w.j + i]));
+      }
       break;
     case RuleAction::combine:
       for (int i = 0; i < row.translation.count; ++i) {
         const int item = row.translation.items[i];
-        append_token(s, is_scrap_translation(item)
-                            ? text_token(s.scrap_text[p + scrap_offset(item)])
-                            : item);
+        r.tokens[top++] = static_cast<uint16_t>(
+            is_scrap_translation(item) ? text_token(text[p + scrap_offset(item)]) : item);
       }
-      combine_scraps(s, area, p + w.j, w.k, row.result, row.d);
       break;
   }
-  return r;
+  // The new scrap takes the tokens just appended as its translation, a new text.
+  r.token_top = top;
+  const int j = p + w.j;
+  const int k = w.k;
+  category[j] = static_cast<uint8_t>(row.result);
+  text[j] = static_cast<uint16_t>(r.text_top);
+  ++r.text_top;
+  r.text_first[r.text_top] = static_cast<uint16_t>(top);
+  if (k > 1) {
+    for (int i = j + k; i <= r.work_end; ++i) {
+      category[i - (k - 1)] = category[i];
+      text[i - (k - 1)] = text[i];
+    }
+    r.work_end -= k - 1;
+  }
+  r.parse_pos = std::max(p + row.d, r.floor);
+  return index;
+}
+
+}  // namespace
+
+void refill_working_area(TypesetState& s, ParseArea& area) {
+  Reduction r(s, area);
+  refill(r);
+  r.store(s, area);
+}
+
+int apply_rule(TypesetState& s, ParseArea& area) {
+  Reduction r(s, area);
+  const int index = reduce_step(r, s.front_end, rule_table().data());
+  r.store(s, area);
+  return index;
 }
 
 void reduce_scraps(TypesetState& s, ParseArea& area) {
   area.parse_pos = s.scrap_floor;
   area.work_end = area.parse_pos - 1;
   area.unread_pos = area.parse_pos;
+  const RuleRow* const rows = rule_table().data();
+  Reduction r(s, area);
   for (;;) {
-    refill_working_area(s, area);
-    check_room_for_reduction(s);
-    if (area.parse_pos > area.work_end) return;
-    apply_rule(s, area);
+    refill(r);
+    // The test leaves room for the nine tokens and the text that a row appends at most.
+    if (!has_room_for_reduction(r.token_top, r.text_top)) {
+      r.store(s, area);
+      check_room_for_reduction(s);
+    }
+    if (r.parse_pos > r.work_end) break;
+    reduce_step(r, s.front_end, rows);
   }
+  r.store(s, area);
 }
 
 int join_scraps(TypesetState& s, const ParseArea& area) {

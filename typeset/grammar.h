@@ -21,14 +21,6 @@ struct ParseArea {
 // Appends tokens and closes texts; scrap_top stays as it was.
 int translate_scraps(TypesetState& s);
 
-// Scrap j, with the k - 1 scraps behind it, becomes one scrap of category c whose translation
-// is every token appended since the last close_text; parse_pos moves by d (not below
-// scrap_floor).
-void combine_scraps(TypesetState& s, ParseArea& area, int j, int k, int c, int d);
-// k = 1: scrap j only gets category c. k > 1: the translations of scraps j .. j + k - 1, in
-// order, become the new scrap's translation.
-void merge_scraps(TypesetState& s, ParseArea& area, int j, int k, int c, int d);
-
 // The parts of translate_scraps. reduce_scraps applies rules from the start of the list until
 // parse_pos has passed the last scrap of the working area; join_scraps then gives the
 // translation of what is left: the text of a single scrap that is not cat_math, otherwise a
@@ -39,7 +31,11 @@ int join_scraps(TypesetState& s, const ParseArea& area);
 // The steps of reduce_scraps. refill_working_area moves scraps from the list into the working
 // area until it reaches parse_pos + 3, and marks positions beyond the list cat_none.
 // apply_rule applies the row that matches the scraps at parse_pos and returns its index in
-// rule_table().
+// rule_table(). A row either relabels one scrap or makes k scraps at parse_pos + j one scrap
+// of its result category, whose translation is a new text (the k translations in order, or the
+// row's own translation), and moves parse_pos by d (not below scrap_floor). The caller tests
+// the room for a reduction first (check_room_for_reduction): the tokens and the text are stored
+// without further tests.
 void refill_working_area(TypesetState& s, ParseArea& area);
 int apply_rule(TypesetState& s, ParseArea& area);
 

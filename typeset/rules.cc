@@ -188,9 +188,6 @@ constexpr bool admits_every(const Pattern& p, int i) {
   return i >= p.count || p.items[i] == kAnyCategory;
 }
 
-constexpr int kCategoryCount = kLastCategory + 1;
-constexpr int kTripleCount = kCategoryCount * kCategoryCount * kCategoryCount;
-
 struct TripleIndex {
   // The rows of triple t = (c0 * n + c1) * n + c2 are rows[start[t] .. start[t + 1] - 1].
   std::array<uint16_t, kTripleCount + 1> start{};
@@ -220,9 +217,29 @@ constexpr TripleIndex make_triple_index() {
 }
 
 constexpr TripleIndex kTripleIndex = make_triple_index();
-static_assert(kRowCount <= 256, "row numbers of the index are bytes");
+static_assert(kRowCount < kFourthDecides, "row numbers of the index are bytes");
+
+// A triple whose first row admits every fourth category has that row alone.
+constexpr std::array<uint8_t, kTripleCount> make_row_of_triple() {
+  std::array<uint8_t, kTripleCount> row{};
+  for (int t = 0; t < kTripleCount; ++t) {
+    const bool alone = kTripleIndex.start[t + 1] - kTripleIndex.start[t] == 1;
+    row[t] = alone ? kTripleIndex.rows[kTripleIndex.start[t]] : kFourthDecides;
+  }
+  return row;
+}
 
 }  // namespace
+
+constexpr std::array<uint8_t, kTripleCount> kRowOfTriple = make_row_of_triple();
+
+int find_rule_by_fourth(int t, int c3) {
+  for (int i = kTripleIndex.start[t]; i < kTripleIndex.start[t + 1]; ++i) {
+    const int r = kTripleIndex.rows[i];
+    if (admits(kRows[r].pattern, 3, c3)) return r;
+  }
+  return -1;
+}
 
 std::span<const RuleRow> rule_table() {
   return kRows;

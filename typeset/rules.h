@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <span>
 
+#include "typeset/categories.h"
+
 namespace zuv::docgen {
 
 // One position of a pattern: a category, any category ("any", "other"), or any category but
@@ -89,5 +91,22 @@ std::span<const RuleRow> rule_table();
 // The index in rule_table() of the row that applies to the categories c[0 .. 3] at parse_pos;
 // c[0] is a category from cat_operand to cat_section.
 int find_rule(const std::array<int, 4>& c);
+
+// The lookup of the reduction loop, one table hit for most steps. For each triple
+// t = (c0 * kCategoryCount + c1) * kCategoryCount + c2 of categories (cat_none included),
+// kRowOfTriple[t] is the row that applies whatever the fourth category is, or
+// kFourthDecides when the fourth category picks the row (or c0 is cat_none, which has none).
+inline constexpr int kCategoryCount = kLastCategory + 1;
+inline constexpr int kTripleCount = kCategoryCount * kCategoryCount * kCategoryCount;
+inline constexpr uint8_t kFourthDecides = 255;
+extern const std::array<uint8_t, kTripleCount> kRowOfTriple;
+// The row of triple t whose fourth position admits c3; -1 when c0 is cat_none.
+int find_rule_by_fourth(int t, int c3);
+// As find_rule, for categories c0 .. c3 from cat_none to kLastCategory.
+inline int find_rule_of(int c0, int c1, int c2, int c3) {
+  const int t = (c0 * kCategoryCount + c1) * kCategoryCount + c2;
+  const int r = kRowOfTriple[static_cast<size_t>(t)];
+  return r != kFourthDecides ? r : find_rule_by_fourth(t, c3);
+}
 
 }  // namespace zuv::docgen

@@ -7,27 +7,6 @@
 
 namespace zuv::docgen {
 
-namespace {
-
-// Makes room for one more scrap at the top of the list.
-void push_scrap(TypesetState& s, int c, int t) {
-  if (s.scrap_top + 1 > kScrapCapacity + 1) s.front_end.cannot_happen("scrap");
-  ++s.scrap_top;
-  s.scrap_category[s.scrap_top] = static_cast<uint8_t>(c);
-  s.scrap_text[s.scrap_top] = static_cast<uint16_t>(t);
-}
-
-}  // namespace
-
-void new_scrap(TypesetState& s, int c) {
-  push_scrap(s, c, s.text_top);
-  close_text(s);
-}
-
-void new_empty_scrap(TypesetState& s, int c) {
-  push_scrap(s, c, 0);
-}
-
 void attach_text(TypesetState& s) {
   close_text(s);
   const int n = s.text_top - 1;

@@ -82,5 +82,30 @@ TEST(ScrapCapacity, TheLastAmountThatFits) {
   }
 }
 
+// The plain characters of a comment are copied as a run; the test before each one still
+// stops the run at the character that does not fit, and the message shows the line broken
+// just after it.
+TEST(ScrapCapacity, CommentTextStopsAtTheCharacterThatDoesNotFit) {
+  struct Case {
+    int token_top;
+    std::string first_half, rest;
+  };
+  const std::vector<Case> cases = {
+      {29993, "@ @p {abcd", "ef}"},  // "d" does not fit
+      {29991, "@ @p {abcdef", "}"},  // "f", the last of the run, does not fit
+      {29990, "@ @p {abcdef}", ""},  // the run fits; the tokens after the comment do not
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.token_top);
+    PascalRun run("{abcdef}");
+    run.fill(c.token_top, 1, 0);
+    EXPECT_EQ(run.scan_part(), 3);
+    const std::string& out = run.run.output();
+    EXPECT_NE(out.find(located("! Sorry, token capacity exceeded", c.first_half, c.rest)),
+              std::string::npos)
+        << out;
+  }
+}
+
 }  // namespace
 }  // namespace zuv::docgen::testing

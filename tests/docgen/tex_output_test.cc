@@ -162,6 +162,40 @@ TEST(TexOutput, ModuleNumbersCarryTheChangeMarkAndNamesEscapeUnderscores) {
   EXPECT_EQ(tex.lines(), (std::vector<std::string>{kFirst, "12\\*,7,0,1999{my\\_name\\_}{begin}"}));
 }
 
+// A name is written as "{", its characters with "\\" before each "_", and "}", one by one,
+// wherever the line stands: one that fits is stored at once, the others break as put_char
+// would break them.
+TEST(TexOutput, NamesAreAppendedAsTheirCharactersOneByOne) {
+  const std::string names[] = {"x", "a_b", "count_of_all_the_words", "__", "abcdefghijklmnopq"};
+  for (const std::string& name : names) {
+    // The fills near the end of the line, where the name fits or not, and a few others.
+    std::vector<int> fills = {0, 1, 2, 30};
+    for (int fill = 50; fill <= kTexLineWidth; ++fill) fills.push_back(fill);
+    for (int fill : fills) {
+      TexRun by_char;
+      TexRun by_name;
+      for (TexRun* run : {&by_char, &by_name}) {
+        // "a\\" repeated: break points at every other position.
+        for (int k = 0; k < fill; ++k) put_char(run->g(), k % 2 == 0 ? 'a' : '\\');
+      }
+      put_char(by_char.g(), '{');
+      for (char c : name) {
+        if (c == '_') put_char(by_char.g(), '\\');
+        put_char(by_char.g(), static_cast<uint8_t>(c));
+      }
+      put_char(by_char.g(), '}');
+      const int p = look_up_characters(
+          by_name.g(), std::span(reinterpret_cast<const uint8_t*>(name.data()), name.size()), 0);
+      put_name(by_name.g(), p);
+      ASSERT_EQ(by_name.g().tex.tex_line_fill, by_char.g().tex.tex_line_fill) << name << fill;
+      finish_tex_line(by_char.g());
+      finish_tex_line(by_name.g());
+      EXPECT_EQ(by_name.lines(), by_char.lines()) << name << " " << fill;
+      EXPECT_EQ(by_name.run.messages(), by_char.run.messages()) << name << " " << fill;
+    }
+  }
+}
+
 // Runs of characters are appended as put_char of each would append them: the same lines, the
 // same breaks and warnings, the same line count. TeX text drops the blanks and tabs that would
 // begin an output line. The texts are made of the characters that decide breaks.

@@ -36,6 +36,30 @@ TEST(RuleIndex, FindsTheFirstMatchingRowOfEveryCombination) {
   EXPECT_EQ(checked, 22 * 23 * 23 * 23);
 }
 
+// The reduction loop's lookup, a table hit by the first three categories unless the fourth
+// decides, finds the same row as the general lookup for every combination.
+TEST(RuleIndex, TheLoopsLookupFindsTheSameRow) {
+  int by_fourth = 0;
+  for (int c0 = cat_operand; c0 <= kLastCategory; ++c0) {
+    for (int c1 = cat_none; c1 <= kLastCategory; ++c1) {
+      for (int c2 = cat_none; c2 <= kLastCategory; ++c2) {
+        const int t = (c0 * kCategoryCount + c1) * kCategoryCount + c2;
+        if (kRowOfTriple[t] == kFourthDecides) ++by_fourth;
+        for (int c3 = cat_none; c3 <= kLastCategory; ++c3) {
+          ASSERT_EQ(find_rule_of(c0, c1, c2, c3), find_rule({c0, c1, c2, c3}))
+              << c0 << " " << c1 << " " << c2 << " " << c3;
+        }
+      }
+    }
+  }
+  // Only the four-place patterns ("open math body close" and the like) leave the choice to
+  // the fourth category, and only for a few triples.
+  EXPECT_GT(by_fourth, 0);
+  EXPECT_LT(by_fourth, 50);
+  // cat_none at parse_pos has no row.
+  EXPECT_EQ(find_rule_by_fourth(0, cat_none), -1);
+}
+
 TEST(RuleIndex, ACategoryOutsideTheTableFindsNoRowOrTheRowsOfTheFirst) {
   EXPECT_EQ(find_rule({cat_none, cat_operand, cat_none, cat_none}), -1);
   EXPECT_EQ(find_rule({kLastCategory + 1, cat_operand, cat_none, cat_none}), -1);
