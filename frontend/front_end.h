@@ -150,7 +150,18 @@ class FrontEnd {
   // The limbo rule and the count of a module start, applied by the module scanners.
   void module_start_met(bool report_limbo = true);
   // True when the current line (or the text at pos) starts with "@" and one of the letters.
-  bool line_begins_control(int level, const char* letters) const;
+  // Inline: every line of the input is asked whether it includes a patch.
+  bool line_begins_control(int level_number, const char* letters) const {
+    const InputLevel& level = input_stack[level_number];
+    if (level.line_end - level.line_start < 2 || line_buffer[level.line_start] != '@') {
+      return false;
+    }
+    const uint8_t c = line_buffer[level.line_start + 1];
+    for (const char* p = letters; *p != '\0'; ++p) {
+      if (c == static_cast<uint8_t>(*p)) return true;
+    }
+    return false;
+  }
 
   // The current line of current_level as text (characters through char_out_map).
   std::string current_line_text() const;

@@ -44,16 +44,6 @@ void FrontEnd::patch_ended() {
   if (patch_count == 1 || patch_state != kPatchLimbo) patch_state = kPatchEnded;
 }
 
-bool FrontEnd::line_begins_control(int level_number, const char* letters) const {
-  const InputLevel& level = input_stack[level_number];
-  if (level.line_end - level.line_start < 2 || line_buffer[level.line_start] != '@') return false;
-  const uint8_t c = line_buffer[level.line_start + 1];
-  for (const char* p = letters; *p != '\0'; ++p) {
-    if (c == static_cast<uint8_t>(*p)) return true;
-  }
-  return false;
-}
-
 void FrontEnd::next_input_line() {
   // Once the input has ended nothing more comes: a reader that asks again (TeX text after
   // Pascal text that ran to the end of the input) finds input_done still set.
