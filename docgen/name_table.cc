@@ -14,17 +14,16 @@ int look_up_name(DocumentGenerator& g, int kind) {
   return look_up_characters(g, lexeme, kind);
 }
 
-int look_up_characters(DocumentGenerator& g, std::span<const uint8_t> chars, int kind) {
+namespace {
+
+// Enters the characters as a new name of the kind at the front of its hash chain, and in the
+// index at the slot its search ended on. Kept out of the lookup, which mostly finds its name
+// and then needs none of this.
+[[gnu::noinline]] int enter_new_name(DocumentGenerator& g, std::span<const uint8_t> chars, int kind,
+                                     size_t slot) {
   NameTable& names = g.names;
-  // The names with these characters, newest first: the first of a fitting kind is the one.
-  size_t slot = 0;
-  for (int p = names.find_characters(chars, slot); p != 0; p = names.older_same_characters(p)) {
-    const int found_kind = names.name_kind[p];
-    if (found_kind == kind || (kind == kind_identifier && found_kind >= kFirstReservedKind)) {
-      return p;
-    }
-  }
-  // A new name goes to the front of its chain; its characters are stored after the checks.
+  // The characters are stored after the chain is linked, as the checks of enter_name may end
+  // the run.
   const int h = name_hash(chars);
   const int p = names.name_count;
   names.name_link[p] = names.hash_heads[h];
@@ -34,6 +33,21 @@ int look_up_characters(DocumentGenerator& g, std::span<const uint8_t> chars, int
   names.name_kind[p] = static_cast<uint16_t>(kind);
   names.name_xref[p] = 0;
   return p;
+}
+
+}  // namespace
+
+int look_up_characters(DocumentGenerator& g, std::span<const uint8_t> chars, int kind) {
+  const NameTable& names = g.names;
+  // The names with these characters, newest first: the first of a fitting kind is the one.
+  size_t slot = 0;
+  for (int p = names.find_characters(chars, slot); p != 0; p = names.older_same_characters(p)) {
+    const int found_kind = names.name_kind[p];
+    if (found_kind == kind || (kind == kind_identifier && found_kind >= kFirstReservedKind)) {
+      return p;
+    }
+  }
+  return enter_new_name(g, chars, kind, slot);
 }
 
 void print_name(DocumentGenerator& g, int p) {

@@ -58,10 +58,13 @@ struct NameStore {
     return {byte_bank[static_cast<unsigned>(p) % kByteBanks].data() + name_start[p],
             static_cast<size_t>(length(p))};
   }
-  // True when name p has exactly these characters; the lengths are compared first.
+  // True when name p has exactly these characters; the lengths are compared first, then the
+  // characters eight at a time (see same_characters).
   bool has_characters(int p, std::span<const uint8_t> chars) const {
-    if (static_cast<size_t>(length(p)) != chars.size()) return false;
-    return chars.empty() || std::memcmp(characters(p).data(), chars.data(), chars.size()) == 0;
+    const int start = name_start[p];
+    if (static_cast<size_t>(name_start[p + kByteBanks] - start) != chars.size()) return false;
+    return same_characters(byte_bank[static_cast<unsigned>(p) % kByteBanks].data() + start,
+                           chars.data(), chars.size());
   }
 
   // The newest name of the index with exactly these characters, or 0; slot tells where it

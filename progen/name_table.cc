@@ -83,13 +83,15 @@ int look_up_identifier(ProgramGenerator& g, int kind) {
   return look_up_characters(g, lexeme, s.string_quote_count, kind);
 }
 
-int look_up_characters(ProgramGenerator& g, std::span<const uint8_t> chars, int quote_count,
-                       int kind) {
+namespace {
+
+// The rest of a lookup, for a new name or a definition: p is the name found (0 when there is
+// none) and slot where its search in the index ended.
+[[gnu::noinline]] int look_up_further(ProgramGenerator& g, std::span<const uint8_t> chars,
+                                      int quote_count, int kind, int p, size_t slot) {
   NameTable& names = g.names;
   const int l = static_cast<int>(chars.size());
   const bool is_string = l > 0 && chars[0] == '"';
-  size_t slot = 0;
-  int p = names.find_characters(chars, slot);
   const bool found = p != 0;
   if (!found) {
     // New names go to the front of their chain; the characters are stored further below.
@@ -98,8 +100,6 @@ int look_up_characters(ProgramGenerator& g, std::span<const uint8_t> chars, int 
     names.name_link[p] = names.hash_heads[h];
     names.hash_heads[h] = static_cast<uint16_t>(p);
   }
-  if (found && kind == kKindIdentifier) return p;
-
   ConflictKey key{};
   int h2 = 0;
   if ((found && names.name_kind[p] == kKindIdentifier) ||
@@ -144,6 +144,17 @@ int look_up_characters(ProgramGenerator& g, std::span<const uint8_t> chars, int 
   if (length > kMaxPreprocessedString) g.report("! Preprocessed string is too long");
   write_pool_string(g, chars, length);
   return p;
+}
+
+}  // namespace
+
+int look_up_characters(ProgramGenerator& g, std::span<const uint8_t> chars, int quote_count,
+                       int kind) {
+  size_t slot = 0;
+  const int p = g.names.find_characters(chars, slot);
+  // Most lookups are uses of a name already known, which change nothing.
+  if (p != 0 && kind == kKindIdentifier) return p;
+  return look_up_further(g, chars, quote_count, kind, p, slot);
 }
 
 void print_name(ProgramGenerator& g, int p) {
