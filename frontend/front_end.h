@@ -126,8 +126,11 @@ class FrontEnd {
   void scan_file_name();
 
   // --- Line input and change files (line_input.cc, change_merge.cc) ---
+  // Reads the next line of current_level into the buffer; false at the end of its file. A
+  // plain line is taken whole; any other goes through read_mapped_line, which maps every
+  // character and finds lines that are too long.
   bool read_line();
-  int take_plain_line(TextInput& file, int start);
+  [[gnu::noinline]] bool read_mapped_line();
   void drop_line();
   bool next_line_of(int level);
   bool next_significant_line(int level);

@@ -45,8 +45,6 @@ bool copy_printable(uint8_t* to, const uint8_t* from, size_t length) {
   return (outside | outside_printable(word)) == 0;
 }
 
-}  // namespace
-
 // Most lines are short, printable and lie whole in the bytes the file has read ahead. Such a
 // line is copied into the buffer at start eight characters at a time while its end is searched
 // for, in one sweep, and taken from the file; its length is returned. Otherwise nothing is
@@ -55,11 +53,11 @@ bool copy_printable(uint8_t* to, const uint8_t* from, size_t length) {
 // here has at most as many characters as cannot make a line too long. The words copied may
 // reach up to seven characters past the line's end, into buffer positions above it that hold
 // nothing yet, and never past the positions that line input may fill.
-int FrontEnd::take_plain_line(TextInput& file, int start) {
+int take_plain_line(TextInput& file, uint8_t* buffer, int start) {
   if constexpr (std::endian::native != std::endian::little) return -1;
   const std::string_view rest = file.pending();
   const auto* const in = reinterpret_cast<const uint8_t*>(rest.data());
-  uint8_t* const out = line_buffer.data() + start;
+  uint8_t* const out = buffer + start;
   const size_t most = static_cast<size_t>(std::min(kMaxLineLength, kBufferCapacity - 1 - start));
   // A word is read while it lies in the bytes read ahead and in the positions that may be
   // filled, and while the line could still end in it or after it without being too long.
@@ -83,11 +81,13 @@ int FrontEnd::take_plain_line(TextInput& file, int start) {
   return static_cast<int>(k);
 }
 
+}  // namespace
+
 bool FrontEnd::read_line() {
   InputLevel& level = input_stack[current_level];
   if (level.file_kind != kKindTerminal && printable_as_is && buffer_top + 1 < kBufferCapacity) {
     const int start = buffer_top + 1;
-    const int length = take_plain_line(level.file, start);
+    const int length = take_plain_line(level.file, line_buffer.data(), start);
     if (length >= 0) {
       // The same as below for a line that fits: its end follows its characters, the top of the
       // buffer its last non-blank one.
@@ -103,6 +103,11 @@ bool FrontEnd::read_line() {
       return true;
     }
   }
+  return read_mapped_line();
+}
+
+bool FrontEnd::read_mapped_line() {
+  InputLevel& level = input_stack[current_level];
   std::string_view text;
   if (level.file_kind != kKindTerminal) {
     if (!level.file.next_line(text, kMaxFileLine)) {
