@@ -131,8 +131,31 @@ class FrontEnd {
   // character and finds lines that are too long.
   bool read_line();
   [[gnu::noinline]] bool read_mapped_line();
-  void drop_line();
-  bool next_line_of(int level);
+  // Drops the line of current_level from the buffer. Inline for the usual case, the line on
+  // top of the buffer; a line below others (of change levels) goes through drop_line_between,
+  // which moves the lines above it down.
+  void drop_line() {
+    InputLevel& level = input_stack[current_level];
+    if (level.line_start == 0 || level.line_end < buffer_top) {
+      drop_line_between();
+      return;
+    }
+    buffer_top -= level.line_end - level.line_start + 1;
+    level.line_start = 0;
+  }
+  void drop_line_between();
+  // Reads the next line of a level, after dropping the current one: inline, as every line of
+  // the input comes this way.
+  bool next_line_of(int level_number) {
+    if (current_level > 0) drop_line();
+    current_level = level_number;
+    InputLevel& level = input_stack[level_number];
+    if (level.line_start >= 1) cannot_happen("input");
+    if (!level.has_more) cannot_happen("eof");
+    ++level.line_number;
+    level.has_more = read_line();
+    return level.has_more;
+  }
   bool next_significant_line(int level);
   void seek_change_entry(int level);
   bool lines_differ(int level);

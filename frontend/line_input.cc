@@ -168,7 +168,7 @@ bool FrontEnd::read_mapped_line() {
   return true;
 }
 
-void FrontEnd::drop_line() {
+void FrontEnd::drop_line_between() {
   InputLevel& level = input_stack[current_level];
   if (level.line_start == 0) cannot_happen("flush");
   const int start = level.line_start;
@@ -185,17 +185,6 @@ void FrontEnd::drop_line() {
   }
   level.line_start = 0;
   buffer_top -= n;
-}
-
-bool FrontEnd::next_line_of(int level_number) {
-  if (current_level > 0) drop_line();
-  current_level = level_number;
-  InputLevel& level = input_stack[level_number];
-  if (level.line_start >= 1) cannot_happen("input");
-  if (!level.has_more) cannot_happen("eof");
-  ++level.line_number;
-  level.has_more = read_line();
-  return level.has_more;
 }
 
 bool FrontEnd::next_significant_line(int level) {
