@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
@@ -52,8 +53,10 @@ bool piece_is(const OutputLine& o, int length, std::string_view word) {
 // A pending sum is not folded into a product, a quotient or a continued number.
 bool ends_the_sum(const OutputLine& o, int t, int v) {
   if (t == kPieceContinued) return true;
+  // The words are a table of the program, not a list made at every call.
+  static constexpr std::array<std::string_view, 5> kWords = {"div", "and", "shl", "shr", "mod"};
   if (t == kPieceWord && v == 3) {
-    for (std::string_view word : {"div", "and", "shl", "shr", "mod"}) {
+    for (std::string_view word : kWords) {
       if (piece_is(o, v, word)) return true;
     }
   }
@@ -71,7 +74,9 @@ bool line_holds_word_at(const OutputLine& o, int start, std::string_view word) {
 // The line ends with an operator word that starts at break_at, or just after a blank there:
 // a number after it belongs to it and cannot take part in a sum.
 bool line_ends_with_operator_word(const OutputLine& o) {
-  for (std::string_view word : {"div", "and", "shl", "shr", "xor", "mod", "or"}) {
+  static constexpr std::array<std::string_view, 7> kWords = {"div", "and", "shl", "shr",
+                                                             "xor", "mod", "or"};
+  for (std::string_view word : kWords) {
     if (line_holds_word_at(o, o.break_at, word)) return true;
     if (o.break_at < o.out_len && o.out_line[o.break_at] == ' ' &&
         line_holds_word_at(o, o.break_at + 1, word)) {
@@ -121,11 +126,24 @@ void put_digits(ProgramGenerator& g, int64_t n) {
   uint8_t digits[20];
   int first = sizeof digits;
   uint64_t rest = static_cast<uint64_t>(n);
+  // Values of the output are below 2^32: their digits are made in 32 bits, where a division by
+  // ten is cheaper.
+  for (; rest > UINT32_MAX; rest /= 10) digits[--first] = static_cast<uint8_t>('0' + rest % 10);
+  uint32_t small = static_cast<uint32_t>(rest);
   do {
-    digits[--first] = static_cast<uint8_t>('0' + rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  append_chars(g.output, digits + first, static_cast<int>(sizeof digits) - first);
+    digits[--first] = static_cast<uint8_t>('0' + small % 10);
+    small /= 10;
+  } while (small != 0);
+  OutputLine& o = g.output;
+  const int count = static_cast<int>(sizeof digits) - first;
+  if (o.out_len + static_cast<int>(sizeof digits) <= kOutLineSize) {
+    // Room for any number: the digits are copied byte by byte, without the general copy.
+    uint8_t* const to = o.out_line.data() + o.out_len;
+    for (int k = 0; k < count; ++k) to[k] = digits[first + k];
+    o.out_len += count;
+    return;
+  }
+  append_chars(o, digits + first, count);
 }
 
 namespace {
