@@ -70,6 +70,21 @@ void store_section_char(SectionText& text, int& k, uint8_t d) {
   text[k] = d;
 }
 
+// How a section name's run of characters treats a character: stored, stored as one blank, or
+// the "@" that ends the run.
+constexpr uint8_t kNamePlain = 0;
+constexpr uint8_t kNameBlank = 1;
+constexpr uint8_t kNameStop = 2;
+
+constexpr std::array<uint8_t, 256> make_section_name_chars() {
+  std::array<uint8_t, 256> kinds{};
+  kinds[' '] = kNameBlank;
+  kinds['\t'] = kNameBlank;
+  kinds['@'] = kNameStop;
+  return kinds;
+}
+constexpr std::array<uint8_t, 256> kSectionNameChar = make_section_name_chars();
+
 // Reads a section name after "@<" and looks it up, as a complete name or, when it ends in
 // "...", as an abbreviation. False when the input ended inside the name.
 bool read_section_name(ProgramGenerator& g) {
@@ -90,18 +105,24 @@ bool read_section_name(ProgramGenerator& g) {
     int pos = fe.scan_pos;
     const int end = g.line_end();
     if (k + (end - pos + 1) <= kLongestSectionName) {
-      const uint8_t* const chars = buf.data();
+      // An "@" just after the line stops the run there; the byte it covers is put back.
+      uint8_t* const chars = fe.line_buffer.data();
       uint8_t* const stored = text.data();
-      for (; pos <= end; ++pos) {
+      const uint8_t after_line = chars[end + 1];
+      chars[end + 1] = '@';
+      for (;; ++pos) {
         const uint8_t d = chars[pos];
-        if (d == '@') break;
-        if (d == ' ' || d == '\t') {
+        const uint8_t kind = kSectionNameChar[d];
+        if (kind == kNamePlain) {
+          stored[++k] = d;
+        } else if (kind == kNameBlank) {
           // Blanks and tabs become one blank.
           if (stored[k] != ' ') stored[++k] = ' ';
         } else {
-          stored[++k] = d;
+          break;
         }
       }
+      chars[end + 1] = after_line;
     }
     while (pos <= end && buf[pos] != '@') store_section_char(text, k, buf[pos++]);
     fe.scan_pos = pos;
