@@ -110,19 +110,23 @@ bool read_section_name(ProgramGenerator& g) {
       uint8_t* const stored = text.data();
       const uint8_t after_line = chars[end + 1];
       chars[end + 1] = '@';
-      for (;; ++pos) {
-        const uint8_t d = chars[pos];
+      const uint8_t* from = chars + pos;
+      uint8_t* to = stored + k;  // the last character stored
+      for (;; ++from) {
+        const uint8_t d = *from;
         const uint8_t kind = kSectionNameChar[d];
         if (kind == kNamePlain) {
-          stored[++k] = d;
+          *++to = d;
         } else if (kind == kNameBlank) {
           // Blanks and tabs become one blank.
-          if (stored[k] != ' ') stored[++k] = ' ';
+          if (*to != ' ') *++to = ' ';
         } else {
           break;
         }
       }
       chars[end + 1] = after_line;
+      pos = static_cast<int>(from - chars);
+      k = static_cast<int>(to - stored);
     }
     while (pos <= end && buf[pos] != '@') store_section_char(text, k, buf[pos++]);
     fe.scan_pos = pos;
@@ -252,13 +256,16 @@ void skip_braced_comment(ProgramGenerator& g) {
       g.report("! Input ended in mid-comment");
       return;
     }
-    // The run of characters that do not matter, up to the end of the line, at once.
-    const uint8_t* const chars = buf.data();
-    const uint8_t* next = chars + fe.scan_pos;
-    const uint8_t* const last = chars + g.line_end();
-    while (next <= last && !kCommentSpecial[*next]) ++next;
-    const int pos = static_cast<int>(next - chars);
+    // The run of characters that do not matter, up to the end of the line, at once: a "}" just
+    // after the line stops it there, and the byte it covers is put back.
+    uint8_t* const chars = fe.line_buffer.data();
     const int end = g.line_end();
+    const uint8_t after_line = chars[end + 1];
+    chars[end + 1] = '}';
+    const uint8_t* next = chars + fe.scan_pos;
+    while (!kCommentSpecial[*next]) ++next;
+    chars[end + 1] = after_line;
+    const int pos = static_cast<int>(next - chars);
     fe.scan_pos = pos;
     if (pos > end) continue;
     const uint8_t c = buf[fe.scan_pos++];
@@ -371,16 +378,17 @@ int next_token(ProgramGenerator& g) {
     // that leaves this loop stores the position back.
     int pos = fe.scan_pos;
     const int end = g.line_end();
-    uint8_t c;
-    uint8_t start;
-    for (;;) {
-      c = chars[pos++];
-      start = kTokenStart[c];
-      if (start != kStartBlank) break;
+    uint8_t c = chars[pos++];
+    uint8_t start = kTokenStart[c];
+    if (start == kStartBlank) {
       // Blanks are passed in this loop, up to the end of the line; a blank ends a
       // hexadecimal constant.
       s.hex_mode = false;
-      if (pos > end) break;
+      while (pos <= end) {
+        c = chars[pos++];
+        start = kTokenStart[c];
+        if (start != kStartBlank) break;
+      }
     }
     fe.scan_pos = pos;
     if (start == kStartBlank) continue;
