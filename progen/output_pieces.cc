@@ -209,16 +209,7 @@ inline void settle(ProgramGenerator& g, int t, int v) {
 
 void put_piece(ProgramGenerator& g, int t, int v) {
   OutputLine& o = g.output;
-  if (t == kPieceChar && (o.out_mode == kOutPlain || o.out_mode == kOutWord) &&
-      o.out_len < kLineLength) {
-    // The most common item: a character after a word or punctuation, on a line that keeps it
-    // below the break.
-    o.break_at = o.out_len;
-    o.out_line[o.out_len++] = static_cast<uint8_t>(v);
-    if (v == ';' || v == '}') o.semi_at = o.break_at = o.out_len;
-    o.out_mode = kOutPlain;
-    return;
-  }
+  if (t == kPieceChar && put_char_in_place(o, v)) return;
   settle(g, t, v);
   if (t == kPieceChar) {
     append_char(o, static_cast<uint8_t>(v));

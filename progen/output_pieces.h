@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "progen/output_line.h"
+
 namespace zuv::progen {
 
 class ProgramGenerator;
@@ -19,6 +21,20 @@ inline constexpr int kPieceContinued = 3;  // v characters of out_piece continui
 
 // Appends an item, after settling what is pending.
 void put_piece(ProgramGenerator& g, int t, int v);
+
+// The most common item, the character c after a word or punctuation on a line that keeps it
+// below the break, appended in place as put_piece(g, kPieceChar, c) would; false, with nothing
+// done, in every other case.
+inline bool put_char_in_place(OutputLine& o, int c) {
+  if ((o.out_mode != kOutPlain && o.out_mode != kOutWord) || o.out_len >= kLineLength) {
+    return false;
+  }
+  o.break_at = o.out_len;
+  o.out_line[o.out_len++] = static_cast<uint8_t>(c);
+  if (c == ';' || c == '}') o.semi_at = o.break_at = o.out_len;
+  o.out_mode = kOutPlain;
+  return true;
+}
 
 // Puts text into out_piece and appends it as an item of kind t.
 void put_text(ProgramGenerator& g, int t, std::string_view text);

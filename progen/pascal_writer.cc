@@ -193,7 +193,7 @@ bool write_token(ProgramGenerator& g, int& t) {
       write_decimal(g, t);
       return true;
     case kTreatPunctuation:
-      put_piece(g, kPieceChar, t);
+      if (!put_char_in_place(o, t)) put_piece(g, kPieceChar, t);
       if (g.tracker.structure_state == kStructHeadingEnded) program_heading_ended(g);
       return false;
     default:
