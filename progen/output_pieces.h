@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "progen/output_line.h"
@@ -38,6 +39,30 @@ inline bool put_char_in_place(OutputLine& o, int c) {
 
 // Puts text into out_piece and appends it as an item of kind t.
 void put_text(ProgramGenerator& g, int t, std::string_view text);
+
+// Name p as put_identifier writes it, in place when its spelling has been made and the line has
+// room for it (and the blank before it) below the break with nothing pending; false, with
+// nothing done, in every other case.
+inline bool put_identifier_in_place(OutputLine& o, int p) {
+  if (o.spellings.empty()) return false;
+  const WrittenSpelling& spelling = o.spellings[static_cast<size_t>(p)];
+  if (!spelling.made) return false;
+  if (o.out_mode == kOutWord) {
+    if (o.out_len + 1 + spelling.length > kLineLength) return false;
+    o.break_at = o.out_len;
+    o.out_line[o.out_len++] = ' ';
+  } else if (o.out_mode == kOutPlain || o.out_mode == kOutGlue) {
+    if (o.out_len + spelling.length > kLineLength) return false;
+    if (o.out_mode == kOutPlain) o.break_at = o.out_len;
+  } else {
+    return false;
+  }
+  static_assert(kLineLength + sizeof(WrittenSpelling) <= kOutLineSize);
+  std::memcpy(o.out_line.data() + o.out_len, &spelling, sizeof(WrittenSpelling));
+  o.out_len += spelling.length;
+  o.out_mode = kOutWord;
+  return true;
+}
 
 // A "+" (s = +1) or "-" (s = -1) that may fold into a constant.
 void put_sign(ProgramGenerator& g, int s);

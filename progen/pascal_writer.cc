@@ -204,7 +204,9 @@ bool write_token(ProgramGenerator& g, int& t) {
       return false;
     case tk_identifier:
       if (written_as_it_stands(g.turbo, g.tracker, g.stack.current_value)) {
-        put_identifier(g, g.stack.current_value);
+        if (!put_identifier_in_place(o, g.stack.current_value)) {
+          put_identifier(g, g.stack.current_value);
+        }
         return false;
       }
       return offer_to_turbo_pascal(g, g.stack.current_value, t);
