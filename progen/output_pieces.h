@@ -40,26 +40,41 @@ inline bool put_char_in_place(OutputLine& o, int c) {
 // Puts text into out_piece and appends it as an item of kind t.
 void put_text(ProgramGenerator& g, int t, std::string_view text);
 
-// Name p as put_identifier writes it, in place when its spelling has been made and the line has
-// room for it (and the blank before it) below the break with nothing pending; false, with
-// nothing done, in every other case.
-inline bool put_identifier_in_place(OutputLine& o, int p) {
-  if (o.spellings.empty()) return false;
-  const WrittenSpelling& spelling = o.spellings[static_cast<size_t>(p)];
-  if (!spelling.made) return false;
+// Makes way for a word of n characters as put_piece would for kPieceWord (a break point, and a
+// blank after a word), when nothing is pending and the word then ends below the break; false,
+// with nothing done, in every other case. The caller appends the word and sets out_mode.
+inline bool make_way_for_word(OutputLine& o, int n) {
   if (o.out_mode == kOutWord) {
-    if (o.out_len + 1 + spelling.length > kLineLength) return false;
+    if (o.out_len + 1 + n > kLineLength) return false;
     o.break_at = o.out_len;
     o.out_line[o.out_len++] = ' ';
   } else if (o.out_mode == kOutPlain || o.out_mode == kOutGlue) {
-    if (o.out_len + spelling.length > kLineLength) return false;
+    if (o.out_len + n > kLineLength) return false;
     if (o.out_mode == kOutPlain) o.break_at = o.out_len;
   } else {
     return false;
   }
+  return true;
+}
+
+// Name p as put_identifier writes it, in place when its spelling has been made and
+// make_way_for_word allows; false, with nothing done, in every other case.
+inline bool put_identifier_in_place(OutputLine& o, int p) {
+  if (o.spellings.empty()) return false;
+  const WrittenSpelling& spelling = o.spellings[static_cast<size_t>(p)];
+  if (!spelling.made || !make_way_for_word(o, spelling.length)) return false;
   static_assert(kLineLength + sizeof(WrittenSpelling) <= kOutLineSize);
   std::memcpy(o.out_line.data() + o.out_len, &spelling, sizeof(WrittenSpelling));
   o.out_len += spelling.length;
+  o.out_mode = kOutWord;
+  return true;
+}
+
+// A one-letter identifier c, in place when make_way_for_word allows; false, with nothing done,
+// in every other case.
+inline bool put_letter_in_place(OutputLine& o, int c) {
+  if (!make_way_for_word(o, 1)) return false;
+  o.out_line[o.out_len++] = static_cast<uint8_t>(c);
   o.out_mode = kOutWord;
   return true;
 }

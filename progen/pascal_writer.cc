@@ -186,8 +186,10 @@ bool write_token(ProgramGenerator& g, int& t) {
   switch (treatment) {
     case kTreatLetter:
       // A one-letter identifier.
-      o.out_piece[1] = static_cast<uint8_t>(t);
-      put_piece(g, kPieceWord, 1);
+      if (!put_letter_in_place(o, t)) {
+        o.out_piece[1] = static_cast<uint8_t>(t);
+        put_piece(g, kPieceWord, 1);
+      }
       return false;
     case kTreatDigit:
       write_decimal(g, t);

@@ -40,7 +40,7 @@ TEST(OutputLine, LinesAreBrokenAtSeventyTwoCharacters) {
   }
 }
 
-TEST(OutputLine, AnIdentifierWrittenAgainTakesItsPlaceAsAtItsFirstWrite) {
+TEST(OutputLine, IdentifiersWrittenAgainAndOneLetterOnesTakeTheirPlaceAsAtAFirstWrite) {
   // Each identifier is written once before, so that its spelling is made; the later writes
   // stand at the end of the line, after glue, after a pending value and after signs, and they
   // come out as the first write would have.
@@ -59,6 +59,13 @@ TEST(OutputLine, AnIdentifierWrittenAgainTakesItsPlaceAsAtItsFirstWrite) {
       {word + ";@\\abc;\n" + repeat(word + " ", 5) + ";",
        {"{1:}" + word + ";", "abc;", repeat(word + " ", 4) + word + ";", "{:1}"}},
       {"abc;abc@&xyz;xyz@&abc 3 abc;-abc+abc;", {"{1:}abc;abcxyz;xyzabc 3 abc;-abc+abc;{:1}"}},
+      // One-letter identifiers: at the 72nd character, one character later, and after glue,
+      // a pending value and signs.
+      {word + ";@\\abc;\n" + repeat(word + " ", 4) + "zyxwvutsrq a " + word + ";",
+       {"{1:}" + word + ";", "abc;" + repeat(word + " ", 4) + "zyxwvutsrq a", word + ";{:1}"}},
+      {word + ";@\\abc;\n" + repeat(word + " ", 4) + "zyxwvutsrqp a " + word + ";",
+       {"{1:}" + word + ";", "abc;", repeat(word + " ", 4) + "zyxwvutsrqp a", word + ";{:1}"}},
+      {"a;b c d@&e 3 f;-g+h;(i)", {"{1:}a;b c de 3 f;-g+h;(i){:1}"}},
       // "_" is left out and 14 characters are kept.
       {"very_long_identifier_name x:=very_long_identifier_name;zz(very_long_identifier_name)",
        {"{1:}verylongidenti x:=verylongidenti;zz(verylongidenti){:1}"}},
