@@ -110,6 +110,17 @@ void scan_text(ProgramGenerator& g, int kind) {
       put(t);
       continue;
     }
+    if (t == tk_identifier) {
+      // The most common token after the plain ones.
+      const int x = kIdentifierToken + look_up_identifier(g, kKindIdentifier);
+      if (fill + 2 > kAreaBytes) token_memory_full(g);
+      // x is a token pair, 0 .. 65535.
+      bytes[fill] = static_cast<uint8_t>(static_cast<unsigned>(x) >> 8);
+      bytes[fill + 1] = static_cast<uint8_t>(static_cast<unsigned>(x) & 0xffu);
+      fill += 2;
+      store_back();
+      continue;
+    }
     switch (t) {
       case '(':
         ++depth;
@@ -134,16 +145,6 @@ void scan_text(ProgramGenerator& g, int kind) {
         copy_verbatim(g);
         fill = tokens.area_fill[area];
         break;
-      case tk_identifier: {
-        const int x = kIdentifierToken + look_up_identifier(g, kKindIdentifier);
-        if (fill + 2 > kAreaBytes) token_memory_full(g);
-        // x is a token pair, 0 .. 65535.
-        bytes[fill] = static_cast<uint8_t>(static_cast<unsigned>(x) >> 8);
-        bytes[fill + 1] = static_cast<uint8_t>(static_cast<unsigned>(x) & 0xffu);
-        fill += 2;
-        store_back();
-        break;
-      }
       case tk_section_name:
         if (pascal_part) {
           store_pair(tokens, g, kSectionToken + g.scanner.current_section);
