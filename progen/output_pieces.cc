@@ -117,6 +117,17 @@ void make_pending(OutputLine& o, uint8_t sign_char, int32_t v) {
 
 }  // namespace
 
+// The two digits of every number 00 .. 99.
+constexpr std::array<uint8_t, 200> make_digit_pairs() {
+  std::array<uint8_t, 200> pairs{};
+  for (int k = 0; k < 100; ++k) {
+    pairs[2 * k] = static_cast<uint8_t>('0' + k / 10);
+    pairs[2 * k + 1] = static_cast<uint8_t>('0' + k % 10);
+  }
+  return pairs;
+}
+constexpr std::array<uint8_t, 200> kDigitPairs = make_digit_pairs();
+
 void put_digits(ProgramGenerator& g, int64_t n) {
   // The digits are made from the last one backwards.
   if (n >= 0 && n < 10) {
@@ -130,10 +141,14 @@ void put_digits(ProgramGenerator& g, int64_t n) {
   // ten is cheaper.
   for (; rest > UINT32_MAX; rest /= 10) digits[--first] = static_cast<uint8_t>('0' + rest % 10);
   uint32_t small = static_cast<uint32_t>(rest);
-  do {
-    digits[--first] = static_cast<uint8_t>('0' + small % 10);
-    small /= 10;
-  } while (small != 0);
+  // Two digits at a time from a table of the pairs 00 .. 99, then a first one left alone.
+  while (small >= 10) {
+    const uint8_t* const pair = kDigitPairs.data() + 2 * (small % 100);
+    small /= 100;
+    digits[--first] = pair[1];
+    digits[--first] = pair[0];  // not "0" when it is the first digit, as small was 10 or more
+  }
+  if (small != 0) digits[--first] = static_cast<uint8_t>('0' + small);
   OutputLine& o = g.output;
   const int count = static_cast<int>(sizeof digits) - first;
   if (o.out_len + static_cast<int>(sizeof digits) <= kOutLineSize) {
