@@ -40,6 +40,21 @@ inline bool put_char_in_place(OutputLine& o, int c) {
 // Puts text into out_piece and appends it as an item of kind t.
 void put_text(ProgramGenerator& g, int t, std::string_view text);
 
+// The text of an operator as put_text(g, kPieceBreakable, text) appends it, in place when
+// nothing is pending and the line then ends below the break; false, with nothing done, in every
+// other case.
+inline bool put_operator_in_place(OutputLine& o, std::string_view text) {
+  const int n = static_cast<int>(text.size());
+  if ((o.out_mode != kOutPlain && o.out_mode != kOutWord) || o.out_len + n > kLineLength) {
+    return false;
+  }
+  o.break_at = o.out_len;
+  std::memcpy(o.out_line.data() + o.out_len, text.data(), text.size());
+  o.out_len += n;
+  o.out_mode = kOutPlain;
+  return true;
+}
+
 // Makes way for a word of n characters as put_piece would for kPieceWord (a break point, and a
 // blank after a word), when nothing is pending and the word then ends below the break; false,
 // with nothing done, in every other case. The caller appends the word and sets out_mode.

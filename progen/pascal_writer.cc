@@ -178,6 +178,11 @@ void write_module_mark(ProgramGenerator& g, int32_t v) {
   if (v < 0) note_module_mark(g, false);
 }
 
+// An operator of two characters, which may start a line.
+void put_operator(ProgramGenerator& g, std::string_view text) {
+  if (!put_operator_in_place(g.output, text)) put_text(g, kPieceBreakable, text);
+}
+
 // Acts on token t. Returns true when a token after it has been read and is left in t.
 bool write_token(ProgramGenerator& g, int& t) {
   OutputLine& o = g.output;
@@ -227,7 +232,7 @@ bool write_token(ProgramGenerator& g, int& t) {
     case '.': {
       const int next = read_output_token(g);
       if (next == '.') {
-        put_text(g, kPieceBreakable, "..");
+        put_operator(g, "..");
         return false;
       }
       if (is_digit(next)) {
@@ -247,22 +252,22 @@ bool write_token(ProgramGenerator& g, int& t) {
       put_sign(g, -1);
       return false;
     case tk_assign:
-      put_text(g, kPieceBreakable, ":=");
+      put_operator(g, ":=");
       return false;
     case tk_not_equal:
-      put_text(g, kPieceBreakable, "<>");
+      put_operator(g, "<>");
       return false;
     case tk_less_equal:
-      put_text(g, kPieceBreakable, "<=");
+      put_operator(g, "<=");
       return false;
     case tk_greater_equal:
-      put_text(g, kPieceBreakable, ">=");
+      put_operator(g, ">=");
       return false;
     case tk_equivalence:
-      put_text(g, kPieceBreakable, "==");
+      put_operator(g, "==");
       return false;
     case tk_double_dot:
-      put_text(g, kPieceBreakable, "..");
+      put_operator(g, "..");
       return false;
     case '\'':
       write_string(g, t);

@@ -77,6 +77,29 @@ TEST(OutputLine, IdentifiersWrittenAgainAndOneLetterOnesTakeTheirPlaceAsAtAFirst
   }
 }
 
+TEST(OutputLine, OperatorsOfTwoCharactersTakeTheirPlaceAsItems) {
+  struct Case {
+    std::string program;
+    std::vector<std::string> lines;
+  };
+  const std::string word = "abcdefghijklm";
+  const std::vector<Case> cases = {
+      // ":=" ends at the 72nd character, and one character later.
+      {word + ";@\\abc;\n" + repeat(word + " ", 4) + "zyxwvutsrq:=" + word + ";",
+       {"{1:}" + word + ";", "abc;" + repeat(word + " ", 4) + "zyxwvutsrq:=", word + ";{:1}"}},
+      {word + ";@\\abc;\n" + repeat(word + " ", 4) + "zyxwvutsrqp:=" + word + ";",
+       {"{1:}" + word + ";", "abc;", repeat(word + " ", 4) + "zyxwvutsrqp:=", word + ";{:1}"}},
+      // After words, after a pending value, and before signs.
+      {"x:=3..5;a<>b;c<=d;e>=f;g==h;i:=j..k;l:=-1;",
+       {"{1:}x:=3..5;a<>b;c<=d;e>=f;g==h;i:=j..k;l:=-1;{:1}"}},
+  };
+  for (const Case& c : cases) {
+    BuildRun run("@ @p " + c.program + "\n");
+    EXPECT_EQ(run.build(), 1) << c.program;
+    EXPECT_EQ(run.pas(), c.lines) << c.program;
+  }
+}
+
 TEST(OutputLine, ADotIsPrintedEveryHundredLinesAndTheCountEveryFiveHundred) {
   struct Case {
     int forced;  // forced breaks: "{1:}" comes on a line of its own, "{:1}" follows them
