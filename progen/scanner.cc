@@ -38,25 +38,29 @@ void scan_double_quoted(ProgramGenerator& g) {
   s.string_quote_count = 0;
   s.lexeme_start = fe.scan_pos - 1;
   const int end = g.line_end();
+  // The position is held in a local and stored back before every report, which shows it.
+  int pos = fe.scan_pos;
   for (;;) {
-    if (fe.scan_pos >= end) {
+    if (pos >= end) {
+      fe.scan_pos = pos;
       g.report("! String constant didn't end");
       break;
     }
-    const uint8_t d = buf[fe.scan_pos];
+    const uint8_t d = buf[pos];
     if (d == '"' || d == '@') {
-      if (buf[fe.scan_pos + 1] == d) {
-        fe.scan_pos += 2;
+      if (buf[pos + 1] == d) {
+        pos += 2;
         ++s.string_quote_count;
         continue;
       }
       if (d == '"') break;
+      fe.scan_pos = pos;
       g.report("! Double @ sign missing");
     }
-    ++fe.scan_pos;
+    ++pos;
   }
-  s.lexeme_end = fe.scan_pos;
-  ++fe.scan_pos;
+  s.lexeme_end = pos;
+  fe.scan_pos = pos + 1;
 }
 
 // Stores one character of a section name at the next position of section_text: positions
