@@ -30,8 +30,9 @@ void flush_if_long(ProgramGenerator& g) {
 }
 
 // Writes the pending value: "-" for a negative value or for a zero after a "-", else the
-// pending sign character, then the digits.
-void write_pending_value(ProgramGenerator& g) {
+// pending sign character, then the digits. Inline in settle_pending, which writes almost every
+// value.
+[[gnu::always_inline]] inline void write_pending_value(ProgramGenerator& g) {
   OutputLine& o = g.output;
   if (o.pending_value < 0 || (o.pending_value == 0 && o.zero_sign < 0)) {
     append_char(o, '-');
