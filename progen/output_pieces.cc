@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
@@ -29,8 +30,9 @@ void flush_if_long(ProgramGenerator& g) {
 }
 
 // Writes the pending value: "-" for a negative value or for a zero after a "-", else the
-// pending sign character, then the digits.
-void write_pending_value(ProgramGenerator& g) {
+// pending sign character, then the digits. Inline in settle_pending, which writes almost every
+// value.
+[[gnu::always_inline]] inline void write_pending_value(ProgramGenerator& g) {
   OutputLine& o = g.output;
   if (o.pending_value < 0 || (o.pending_value == 0 && o.zero_sign < 0)) {
     append_char(o, '-');
@@ -52,8 +54,10 @@ bool piece_is(const OutputLine& o, int length, std::string_view word) {
 // A pending sum is not folded into a product, a quotient or a continued number.
 bool ends_the_sum(const OutputLine& o, int t, int v) {
   if (t == kPieceContinued) return true;
+  // The words are a table of the program, not a list made at every call.
+  static constexpr std::array<std::string_view, 5> kWords = {"div", "and", "shl", "shr", "mod"};
   if (t == kPieceWord && v == 3) {
-    for (std::string_view word : {"div", "and", "shl", "shr", "mod"}) {
+    for (std::string_view word : kWords) {
       if (piece_is(o, v, word)) return true;
     }
   }
@@ -71,7 +75,9 @@ bool line_holds_word_at(const OutputLine& o, int start, std::string_view word) {
 // The line ends with an operator word that starts at break_at, or just after a blank there:
 // a number after it belongs to it and cannot take part in a sum.
 bool line_ends_with_operator_word(const OutputLine& o) {
-  for (std::string_view word : {"div", "and", "shl", "shr", "xor", "mod", "or"}) {
+  static constexpr std::array<std::string_view, 7> kWords = {"div", "and", "shl", "shr",
+                                                             "xor", "mod", "or"};
+  for (std::string_view word : kWords) {
     if (line_holds_word_at(o, o.break_at, word)) return true;
     if (o.break_at < o.out_len && o.out_line[o.break_at] == ' ' &&
         line_holds_word_at(o, o.break_at + 1, word)) {
@@ -112,6 +118,17 @@ void make_pending(OutputLine& o, uint8_t sign_char, int32_t v) {
 
 }  // namespace
 
+// The two digits of every number 00 .. 99.
+constexpr std::array<uint8_t, 200> make_digit_pairs() {
+  std::array<uint8_t, 200> pairs{};
+  for (int k = 0; k < 100; ++k) {
+    pairs[2 * k] = static_cast<uint8_t>('0' + k / 10);
+    pairs[2 * k + 1] = static_cast<uint8_t>('0' + k % 10);
+  }
+  return pairs;
+}
+constexpr std::array<uint8_t, 200> kDigitPairs = make_digit_pairs();
+
 void put_digits(ProgramGenerator& g, int64_t n) {
   // The digits are made from the last one backwards.
   if (n >= 0 && n < 10) {
@@ -121,11 +138,28 @@ void put_digits(ProgramGenerator& g, int64_t n) {
   uint8_t digits[20];
   int first = sizeof digits;
   uint64_t rest = static_cast<uint64_t>(n);
-  do {
-    digits[--first] = static_cast<uint8_t>('0' + rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  append_chars(g.output, digits + first, static_cast<int>(sizeof digits) - first);
+  // Values of the output are below 2^32: their digits are made in 32 bits, where a division by
+  // ten is cheaper.
+  for (; rest > UINT32_MAX; rest /= 10) digits[--first] = static_cast<uint8_t>('0' + rest % 10);
+  uint32_t small = static_cast<uint32_t>(rest);
+  // Two digits at a time from a table of the pairs 00 .. 99, then a first one left alone.
+  while (small >= 10) {
+    const uint8_t* const pair = kDigitPairs.data() + 2 * (small % 100);
+    small /= 100;
+    digits[--first] = pair[1];
+    digits[--first] = pair[0];  // not "0" when it is the first digit, as small was 10 or more
+  }
+  if (small != 0) digits[--first] = static_cast<uint8_t>('0' + small);
+  OutputLine& o = g.output;
+  const int count = static_cast<int>(sizeof digits) - first;
+  if (o.out_len + static_cast<int>(sizeof digits) <= kOutLineSize) {
+    // Room for any number: the digits are copied byte by byte, without the general copy.
+    uint8_t* const to = o.out_line.data() + o.out_len;
+    for (int k = 0; k < count; ++k) to[k] = digits[first + k];
+    o.out_len += count;
+    return;
+  }
+  append_chars(o, digits + first, count);
 }
 
 namespace {
@@ -191,16 +225,7 @@ inline void settle(ProgramGenerator& g, int t, int v) {
 
 void put_piece(ProgramGenerator& g, int t, int v) {
   OutputLine& o = g.output;
-  if (t == kPieceChar && (o.out_mode == kOutPlain || o.out_mode == kOutWord) &&
-      o.out_len < kLineLength) {
-    // The most common item: a character after a word or punctuation, on a line that keeps it
-    // below the break.
-    o.break_at = o.out_len;
-    o.out_line[o.out_len++] = static_cast<uint8_t>(v);
-    if (v == ';' || v == '}') o.semi_at = o.break_at = o.out_len;
-    o.out_mode = kOutPlain;
-    return;
-  }
+  if (t == kPieceChar && put_char_in_place(o, v)) return;
   settle(g, t, v);
   if (t == kPieceChar) {
     append_char(o, static_cast<uint8_t>(v));

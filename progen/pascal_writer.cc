@@ -178,6 +178,11 @@ void write_module_mark(ProgramGenerator& g, int32_t v) {
   if (v < 0) note_module_mark(g, false);
 }
 
+// An operator of two characters, which may start a line.
+void put_operator(ProgramGenerator& g, std::string_view text) {
+  if (!put_operator_in_place(g.output, text)) put_text(g, kPieceBreakable, text);
+}
+
 // Acts on token t. Returns true when a token after it has been read and is left in t.
 bool write_token(ProgramGenerator& g, int& t) {
   OutputLine& o = g.output;
@@ -186,14 +191,16 @@ bool write_token(ProgramGenerator& g, int& t) {
   switch (treatment) {
     case kTreatLetter:
       // A one-letter identifier.
-      o.out_piece[1] = static_cast<uint8_t>(t);
-      put_piece(g, kPieceWord, 1);
+      if (!put_letter_in_place(o, t)) {
+        o.out_piece[1] = static_cast<uint8_t>(t);
+        put_piece(g, kPieceWord, 1);
+      }
       return false;
     case kTreatDigit:
       write_decimal(g, t);
       return true;
     case kTreatPunctuation:
-      put_piece(g, kPieceChar, t);
+      if (!put_char_in_place(o, t)) put_piece(g, kPieceChar, t);
       if (g.tracker.structure_state == kStructHeadingEnded) program_heading_ended(g);
       return false;
     default:
@@ -204,7 +211,9 @@ bool write_token(ProgramGenerator& g, int& t) {
       return false;
     case tk_identifier:
       if (written_as_it_stands(g.turbo, g.tracker, g.stack.current_value)) {
-        put_identifier(g, g.stack.current_value);
+        if (!put_identifier_in_place(o, g.stack.current_value)) {
+          put_identifier(g, g.stack.current_value);
+        }
         return false;
       }
       return offer_to_turbo_pascal(g, g.stack.current_value, t);
@@ -223,7 +232,7 @@ bool write_token(ProgramGenerator& g, int& t) {
     case '.': {
       const int next = read_output_token(g);
       if (next == '.') {
-        put_text(g, kPieceBreakable, "..");
+        put_operator(g, "..");
         return false;
       }
       if (is_digit(next)) {
@@ -243,22 +252,22 @@ bool write_token(ProgramGenerator& g, int& t) {
       put_sign(g, -1);
       return false;
     case tk_assign:
-      put_text(g, kPieceBreakable, ":=");
+      put_operator(g, ":=");
       return false;
     case tk_not_equal:
-      put_text(g, kPieceBreakable, "<>");
+      put_operator(g, "<>");
       return false;
     case tk_less_equal:
-      put_text(g, kPieceBreakable, "<=");
+      put_operator(g, "<=");
       return false;
     case tk_greater_equal:
-      put_text(g, kPieceBreakable, ">=");
+      put_operator(g, ">=");
       return false;
     case tk_equivalence:
-      put_text(g, kPieceBreakable, "==");
+      put_operator(g, "==");
       return false;
     case tk_double_dot:
-      put_text(g, kPieceBreakable, "..");
+      put_operator(g, "..");
       return false;
     case '\'':
       write_string(g, t);

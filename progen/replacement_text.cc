@@ -1,5 +1,6 @@
 #include "progen/replacement_text.h"
 
+#include <array>
 #include <string>
 
 #include "progen/program_generator.h"
@@ -71,19 +72,59 @@ void copy_verbatim(ProgramGenerator& g) {
   store_byte(g.tokens, g, tk_verbatim);
 }
 
+// The tokens that scan_text stores as they are: every code but those its switch looks at.
+constexpr std::array<bool, 256> make_plain_tokens() {
+  std::array<bool, 256> plain{};
+  plain.fill(true);
+  for (int t : {int{'('}, int{')'}, int{'#'}, int{'\''}, tk_verbatim, tk_identifier,
+                tk_section_name, tk_format, tk_definition, tk_begin_pascal, tk_new_module}) {
+    plain[static_cast<size_t>(t)] = false;
+  }
+  return plain;
+}
+constexpr std::array<bool, 256> kPlainToken = make_plain_tokens();
+
 }  // namespace
 
 void scan_text(ProgramGenerator& g, int kind) {
   const bool pascal_part = kind == tk_section_name;
   const bool with_parameter = kind == kKindParen || kind == kKindBracket;
+  TokenMemory& tokens = g.tokens;
+  // The text's area and its fill are held in locals for the whole loop. Every store also stores
+  // the fill back, since any step may end the run and the statistics show it; after a step that
+  // stores tokens itself the fill is taken again.
+  const int area = tokens.current_area();
+  uint8_t* const bytes = tokens.token_area[area].data();
+  int fill = tokens.area_fill[area];
+  const auto store_back = [&] { tokens.area_fill[area] = static_cast<uint16_t>(fill); };
+  const auto put = [&](int b) {
+    if (fill + 1 > kAreaBytes) token_memory_full(g);
+    bytes[fill++] = static_cast<uint8_t>(b);
+    store_back();
+  };
   int depth = 0;
   int t;
   for (bool ended = false; !ended;) {
     t = next_token(g);
+    if (static_cast<unsigned>(t) < kPlainToken.size() && kPlainToken[t]) {
+      put(t);
+      continue;
+    }
+    if (t == tk_identifier) {
+      // The most common token after the plain ones.
+      const int x = kIdentifierToken + look_up_identifier(g, kKindIdentifier);
+      if (fill + 2 > kAreaBytes) token_memory_full(g);
+      // x is a token pair, 0 .. 65535.
+      bytes[fill] = static_cast<uint8_t>(static_cast<unsigned>(x) >> 8);
+      bytes[fill + 1] = static_cast<uint8_t>(static_cast<unsigned>(x) & 0xffu);
+      fill += 2;
+      store_back();
+      continue;
+    }
     switch (t) {
       case '(':
         ++depth;
-        store_byte(g.tokens, g, t);
+        put(t);
         break;
       case ')':
         if (depth == 0) {
@@ -91,23 +132,23 @@ void scan_text(ProgramGenerator& g, int kind) {
         } else {
           --depth;
         }
-        store_byte(g.tokens, g, t);
+        put(t);
         break;
       case '#':
-        store_byte(g.tokens, g, with_parameter ? tk_param : '#');
+        put(with_parameter ? tk_param : '#');
         break;
       case '\'':
         copy_pascal_string(g);
+        fill = tokens.area_fill[area];
         break;
       case tk_verbatim:
         copy_verbatim(g);
-        break;
-      case tk_identifier:
-        store_pair(g.tokens, g, kIdentifierToken + look_up_identifier(g, kKindIdentifier));
+        fill = tokens.area_fill[area];
         break;
       case tk_section_name:
         if (pascal_part) {
-          store_pair(g.tokens, g, kSectionToken + g.scanner.current_section);
+          store_pair(tokens, g, kSectionToken + g.scanner.current_section);
+          fill = tokens.area_fill[area];
         } else {
           ended = true;
         }
@@ -126,7 +167,7 @@ void scan_text(ProgramGenerator& g, int kind) {
         ended = true;
         break;
       default:
-        store_byte(g.tokens, g, t);
+        put(t);
         break;
     }
   }

@@ -38,25 +38,29 @@ void scan_double_quoted(ProgramGenerator& g) {
   s.string_quote_count = 0;
   s.lexeme_start = fe.scan_pos - 1;
   const int end = g.line_end();
+  // The position is held in a local and stored back before every report, which shows it.
+  int pos = fe.scan_pos;
   for (;;) {
-    if (fe.scan_pos >= end) {
+    if (pos >= end) {
+      fe.scan_pos = pos;
       g.report("! String constant didn't end");
       break;
     }
-    const uint8_t d = buf[fe.scan_pos];
+    const uint8_t d = buf[pos];
     if (d == '"' || d == '@') {
-      if (buf[fe.scan_pos + 1] == d) {
-        fe.scan_pos += 2;
+      if (buf[pos + 1] == d) {
+        pos += 2;
         ++s.string_quote_count;
         continue;
       }
       if (d == '"') break;
+      fe.scan_pos = pos;
       g.report("! Double @ sign missing");
     }
-    ++fe.scan_pos;
+    ++pos;
   }
-  s.lexeme_end = fe.scan_pos;
-  ++fe.scan_pos;
+  s.lexeme_end = pos;
+  fe.scan_pos = pos + 1;
 }
 
 // Stores one character of a section name at the next position of section_text: positions
@@ -69,6 +73,21 @@ void store_section_char(SectionText& text, int& k, uint8_t d) {
   }
   text[k] = d;
 }
+
+// How a section name's run of characters treats a character: stored, stored as one blank, or
+// the "@" that ends the run.
+constexpr uint8_t kNamePlain = 0;
+constexpr uint8_t kNameBlank = 1;
+constexpr uint8_t kNameStop = 2;
+
+constexpr std::array<uint8_t, 256> make_section_name_chars() {
+  std::array<uint8_t, 256> kinds{};
+  kinds[' '] = kNameBlank;
+  kinds['\t'] = kNameBlank;
+  kinds['@'] = kNameStop;
+  return kinds;
+}
+constexpr std::array<uint8_t, 256> kSectionNameChar = make_section_name_chars();
 
 // Reads a section name after "@<" and looks it up, as a complete name or, when it ends in
 // "...", as an abbreviation. False when the input ended inside the name.
@@ -90,18 +109,28 @@ bool read_section_name(ProgramGenerator& g) {
     int pos = fe.scan_pos;
     const int end = g.line_end();
     if (k + (end - pos + 1) <= kLongestSectionName) {
-      const uint8_t* const chars = buf.data();
+      // An "@" just after the line stops the run there; the byte it covers is put back.
+      uint8_t* const chars = fe.line_buffer.data();
       uint8_t* const stored = text.data();
-      for (; pos <= end; ++pos) {
-        const uint8_t d = chars[pos];
-        if (d == '@') break;
-        if (d == ' ' || d == '\t') {
+      const uint8_t after_line = chars[end + 1];
+      chars[end + 1] = '@';
+      const uint8_t* from = chars + pos;
+      uint8_t* to = stored + k;  // the last character stored
+      for (;; ++from) {
+        const uint8_t d = *from;
+        const uint8_t kind = kSectionNameChar[d];
+        if (kind == kNamePlain) {
+          *++to = d;
+        } else if (kind == kNameBlank) {
           // Blanks and tabs become one blank.
-          if (stored[k] != ' ') stored[++k] = ' ';
+          if (*to != ' ') *++to = ' ';
         } else {
-          stored[++k] = d;
+          break;
         }
       }
+      chars[end + 1] = after_line;
+      pos = static_cast<int>(from - chars);
+      k = static_cast<int>(to - stored);
     }
     while (pos <= end && buf[pos] != '@') store_section_char(text, k, buf[pos++]);
     fe.scan_pos = pos;
@@ -231,13 +260,16 @@ void skip_braced_comment(ProgramGenerator& g) {
       g.report("! Input ended in mid-comment");
       return;
     }
-    // The run of characters that do not matter, up to the end of the line, at once.
-    const uint8_t* const chars = buf.data();
-    const uint8_t* next = chars + fe.scan_pos;
-    const uint8_t* const last = chars + g.line_end();
-    while (next <= last && !kCommentSpecial[*next]) ++next;
-    const int pos = static_cast<int>(next - chars);
+    // The run of characters that do not matter, up to the end of the line, at once: a "}" just
+    // after the line stops it there, and the byte it covers is put back.
+    uint8_t* const chars = fe.line_buffer.data();
     const int end = g.line_end();
+    const uint8_t after_line = chars[end + 1];
+    chars[end + 1] = '}';
+    const uint8_t* next = chars + fe.scan_pos;
+    while (!kCommentSpecial[*next]) ++next;
+    chars[end + 1] = after_line;
+    const int pos = static_cast<int>(next - chars);
     fe.scan_pos = pos;
     if (pos > end) continue;
     const uint8_t c = buf[fe.scan_pos++];
@@ -350,16 +382,17 @@ int next_token(ProgramGenerator& g) {
     // that leaves this loop stores the position back.
     int pos = fe.scan_pos;
     const int end = g.line_end();
-    uint8_t c;
-    uint8_t start;
-    for (;;) {
-      c = chars[pos++];
-      start = kTokenStart[c];
-      if (start != kStartBlank) break;
+    uint8_t c = chars[pos++];
+    uint8_t start = kTokenStart[c];
+    if (start == kStartBlank) {
       // Blanks are passed in this loop, up to the end of the line; a blank ends a
       // hexadecimal constant.
       s.hex_mode = false;
-      if (pos > end) break;
+      while (pos <= end) {
+        c = chars[pos++];
+        start = kTokenStart[c];
+        if (start != kStartBlank) break;
+      }
     }
     fe.scan_pos = pos;
     if (start == kStartBlank) continue;

@@ -74,8 +74,9 @@ inline void store_pair(TokenMemory& tokens, ProgramGenerator& g, int x) {
   const int fill = tokens.area_fill[area];
   if (fill + 2 > kAreaBytes) token_memory_full(g);
   uint8_t* const bytes = tokens.token_area[area].data() + fill;
-  bytes[0] = static_cast<uint8_t>(x / 256);
-  bytes[1] = static_cast<uint8_t>(x % 256);
+  // x is a token pair, 0 .. 65535: its two bytes without the rounding of signed division.
+  bytes[0] = static_cast<uint8_t>(static_cast<unsigned>(x) >> 8);
+  bytes[1] = static_cast<uint8_t>(static_cast<unsigned>(x) & 0xffu);
   tokens.area_fill[area] = static_cast<uint16_t>(fill + 2);
 }
 void store_byte(ProgramGenerator& g, int b);

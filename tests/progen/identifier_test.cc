@@ -103,6 +103,10 @@ TEST(Identifiers, TheNameThatExceedsTheTableEndsTheRun) {
             std::string::npos)
       << run.output().substr(0, 300);
   EXPECT_NE(run.output().find("\n(That was a fatal error, my friend.)\n"), std::string::npos);
+  // The statistics count every token stored before the run ended inside the Pascal part: the
+  // module token and the 4966 identifiers that fitted, two bytes each.
+  EXPECT_EQ(run.gen->tokens.area_fill[1], 9934);
+  EXPECT_NE(run.output().find(" bytes, 0+9934+0+0 tokens.\n"), std::string::npos) << run.output();
 }
 
 }  // namespace

@@ -92,6 +92,22 @@ TEST(PascalWriter, NumbersInEveryForm) {
                      });
 }
 
+TEST(PascalWriter, NumbersOfEveryCountOfDigits) {
+  expect_written("", {
+                         {"x:=10;", "x:=10;"},
+                         {"x:=99;", "x:=99;"},
+                         {"x:=100;", "x:=100;"},
+                         {"x:=105;", "x:=105;"},
+                         {"x:=1005;", "x:=1005;"},
+                         {"x:=12345;", "x:=12345;"},
+                         {"x:=1000000;", "x:=1000000;"},
+                         {"x:=-7;", "x:=-7;"},
+                         {"x:=@\"7FFFFFFF;", "x:=2147483647;"},
+                         {"x:=@\"7FFFFFFF+1;", "x:=-2147483648;"},
+                         {"x:=3*10000-1;", "x:=3*10000-1;"},
+                     });
+}
+
 TEST(PascalWriter, StringsCommentsAndMarks) {
   expect_written("", {
                          {"'it''s';", "'it''s';"},
