@@ -46,6 +46,16 @@ void map_out(char* to, const uint8_t* from, size_t count) {
     if (outside_printable(word) != 0) break;
     std::memcpy(to + k, &word, 8);
   }
+  if (k < count && count >= 8 && k + 8 > count) {
+    // The few codes left after whole words: the last eight codes, overlapping the word before
+    // them, go as one word when they are all printable.
+    uint64_t word;
+    std::memcpy(&word, from + count - 8, 8);
+    if (outside_printable(word) == 0) {
+      std::memcpy(to + count - 8, &word, 8);
+      return;
+    }
+  }
   for (; k < count; ++k) to[k] = static_cast<char>(char_out_map[from[k]]);
 }
 

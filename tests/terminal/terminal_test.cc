@@ -19,6 +19,28 @@ TEST(CharMaps, KeepsTabFormFeedReturnAndPrintablesOnly) {
   }
 }
 
+TEST(CharMaps, MapOutGivesEveryCodeThroughTheMapWhereverItStands) {
+  // Runs of 0 to 40 codes with one code that the map changes (or a tab, which it keeps) at
+  // each place, so that it falls in a whole word, in the overlapping last word and in the
+  // codes after the last whole word; the bytes around the output stay untouched.
+  for (const uint8_t odd : {uint8_t{0}, uint8_t{9}, uint8_t{31}, uint8_t{127}, uint8_t{200}}) {
+    for (size_t count = 0; count <= 40; ++count) {
+      for (size_t place = 0; place <= count; ++place) {
+        std::vector<uint8_t> codes(count);
+        for (size_t k = 0; k < count; ++k) codes[k] = static_cast<uint8_t>('a' + k % 26);
+        if (place < count) codes[place] = odd;
+        std::string out(count + 2, '#');
+        map_out(out.data() + 1, codes.data(), count);
+        std::string expected(count + 2, '#');
+        for (size_t k = 0; k < count; ++k) {
+          expected[k + 1] = static_cast<char>(char_out_map[codes[k]]);
+        }
+        EXPECT_EQ(out, expected) << int{odd} << " " << count << " " << place;
+      }
+    }
+  }
+}
+
 TEST(Terminal, StartLineEndsOnlyALineThatHoldsText) {
   CaptureConsole console;
   Terminal terminal(console);
