@@ -50,27 +50,34 @@ struct ReadingCursor {
     const int a = tokens[level.level_pos];
     ++level.level_pos;
     if (a < 256) return a;
-    // a / 10,240 as (a / 2,048) / 5: a shift and a small division, cheaper than the division.
-    static_assert(kTokenClassSize == 5 * 2048);
-    const int token_class = (a >> 11) / 5;
-    const int name = a - token_class * kTokenClassSize;
-    s.token_name = name;
-    if (token_class == 4 || token_class == 5) {
-      // As enter_level.
+    // A text, read in place or in inner mode: entered as enter_level does. The entry at the
+    // bottom of the stack is never read back, so the level is saved whatever the height.
+    const unsigned text = static_cast<unsigned>(a - tok_text_base);
+    if (text < 2 * kTokenClassSize) {
       if (c.height == kStackCapacity) {
         c.give_back(s);
         s.front_end.capacity_exceeded("stack");
       }
-      if (c.height > 0) s.translation_stack[static_cast<size_t>(c.height)] = level;
+      s.translation_stack[static_cast<size_t>(c.height)] = level;
       ++c.height;
       if (c.height > s.stack_peak) s.stack_peak = c.height;
-      level.level_pos = s.text_first[static_cast<size_t>(name)];
-      level.level_end = s.text_first[static_cast<size_t>(name) + 1];
-      if (token_class == 5) level.level_mode = inner_mode;
+      const size_t t = text < kTokenClassSize ? text : text - kTokenClassSize;
+      if (text >= kTokenClassSize) level.level_mode = inner_mode;
+      level.level_pos = s.text_first[t];
+      level.level_end = s.text_first[t + 1];
       continue;
     }
-    if (token_class == 2) return out_reserved;
-    if (token_class == 3) return out_section;
+    if (a >= tok_section_base && a < tok_text_base) {
+      s.token_name = a - tok_section_base;
+      return out_section;
+    }
+    if (a >= tok_reserved_base && a < tok_section_base) {
+      s.token_name = a - tok_reserved_base;
+      return out_reserved;
+    }
+    // An identifier; any other value is read as one too, its number taken modulo the class size.
+    s.token_name = a >= tok_identifier_base && a < tok_reserved_base ? a - tok_identifier_base
+                                                                     : a % kTokenClassSize;
     return out_identifier;
   }
 }
