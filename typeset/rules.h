@@ -88,6 +88,23 @@ struct RuleRow {
 // The rule table, in order.
 std::span<const RuleRow> rule_table();
 
+// A row as the reduction loop reads it: the rewrite, result and move in bytes, and the tokens
+// that a merge or combine appends, in one list (a merge's are its k scraps' texts). Item i is
+// base[i] plus, when source[i] is 1 .. 4, the text_token of the scrap at parse_pos + source[i]
+// - 1.
+struct StepRow {
+  RuleAction action;
+  uint8_t j;
+  uint8_t k;
+  uint8_t result;
+  int8_t d;
+  uint8_t count;  // items appended: 0 for none and relabel
+  std::array<uint8_t, 10> source;
+  std::array<uint16_t, 10> base;
+};
+// kStepRows[r] is rule_table()[r] in that form.
+const StepRow* step_rows();
+
 // The index in rule_table() of the row that applies to the categories c[0 .. 3] at parse_pos;
 // c[0] is a category from cat_operand to cat_section.
 int find_rule(const std::array<int, 4>& c);
