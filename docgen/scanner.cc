@@ -231,13 +231,17 @@ int scan_next(DocumentGenerator& g) {
   ScannerState& s = g.scanner;
   for (;;) {
     if (!g.line_ready()) return code_module_start;
-    const uint8_t c = buf[fe.scan_pos++];
+    uint8_t c = buf[fe.scan_pos++];
     if (c == ' ' || c == '\t') {
       // A run of blanks is passed at once, up to the end of the line; a blank ends a
-      // hexadecimal constant.
-      fe.pass_blanks(g.line_end());
+      // hexadecimal constant. The character after the run, on the same line, is read at once.
+      const int end = g.line_end();
+      int pos = fe.scan_pos;
+      while (pos <= end && (buf[pos] == ' ' || buf[pos] == '\t')) ++pos;
       s.hex_mode = false;
-      continue;
+      fe.scan_pos = pos;
+      if (pos > end) continue;
+      c = buf[fe.scan_pos++];
     }
     if (s.hex_mode) {
       if (is_hex_digit(c)) return c;
