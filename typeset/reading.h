@@ -3,6 +3,8 @@
 // read in place in inner mode, and leaving that text restores the mode of the text around it.
 #pragma once
 
+#include <algorithm>
+
 #include "typeset/state.h"
 #include "typeset/tokens.h"
 
@@ -16,18 +18,28 @@ void enter_level(TypesetState& s, int t);
 // A copy of the reading position, the level being read and the height of the stack, that a
 // reader of many tokens holds in locals; the state's own copy is brought up to date with
 // give_back before anything else looks at it, and taken again after anything may change it.
+// The level is held as plain integers, which stay in registers.
 struct ReadingCursor {
-  explicit ReadingCursor(const TypesetState& s) : level(s.active_level), height(s.stack_height) {}
+  explicit ReadingCursor(const TypesetState& s) { take(s); }
   void give_back(TypesetState& s) const {
-    s.active_level = level;
+    s.active_level = {static_cast<uint16_t>(end), static_cast<uint16_t>(pos),
+                      static_cast<uint8_t>(mode)};
     s.stack_height = height;
+    s.stack_peak = peak;
   }
   void take(const TypesetState& s) {
-    level = s.active_level;
+    pos = s.active_level.level_pos;
+    end = s.active_level.level_end;
+    mode = s.active_level.level_mode;
     height = s.stack_height;
+    peak = s.stack_peak;
   }
-  ActiveLevel level;
+  // The level being read: the position of the next token, the end, the mode.
+  int pos;
+  int end;
+  int mode;
   int height;
+  int peak;  // the largest height seen
 };
 
 // The next token of the stream read through cursor c: a character (0..127), a token 131..143,
@@ -35,20 +47,22 @@ struct ReadingCursor {
 // end with tok_stop, and reading stops there. The ends of texts and the references entered on
 // the way are handled here too; a report gives the cursor back first.
 [[gnu::always_inline]] inline int read_out_token(TypesetState& s, ReadingCursor& c) {
-  ActiveLevel& level = c.level;
   const uint16_t* const tokens = s.token_memory.data();
   for (;;) {
-    while (level.level_pos == level.level_end) {
+    while (c.pos == c.end) {
       // The outermost text ends with tok_stop, so reading never runs off its end.
       if (c.height <= 1) {
         c.give_back(s);
         s.front_end.cannot_happen("out");
       }
       --c.height;
-      level = s.translation_stack[static_cast<size_t>(c.height)];
+      const ActiveLevel& below = s.translation_stack[static_cast<size_t>(c.height)];
+      c.pos = below.level_pos;
+      c.end = below.level_end;
+      c.mode = below.level_mode;
     }
-    const int a = tokens[level.level_pos];
-    ++level.level_pos;
+    const int a = tokens[c.pos];
+    ++c.pos;
     if (a < 256) return a;
     // A text, read in place or in inner mode: entered as enter_level does. The entry at the
     // bottom of the stack is never read back, so the level is saved whatever the height.
@@ -58,13 +72,14 @@ struct ReadingCursor {
         c.give_back(s);
         s.front_end.capacity_exceeded("stack");
       }
-      s.translation_stack[static_cast<size_t>(c.height)] = level;
+      s.translation_stack[static_cast<size_t>(c.height)] = {
+          static_cast<uint16_t>(c.end), static_cast<uint16_t>(c.pos), static_cast<uint8_t>(c.mode)};
       ++c.height;
-      if (c.height > s.stack_peak) s.stack_peak = c.height;
+      c.peak = std::max(c.peak, c.height);
       const size_t t = text < kTokenClassSize ? text : text - kTokenClassSize;
-      if (text >= kTokenClassSize) level.level_mode = inner_mode;
-      level.level_pos = s.text_first[t];
-      level.level_end = s.text_first[t + 1];
+      if (text >= kTokenClassSize) c.mode = inner_mode;
+      c.pos = s.text_first[t];
+      c.end = s.text_first[t + 1];
       continue;
     }
     if (a >= tok_section_base && a < tok_text_base) {
