@@ -75,27 +75,19 @@ struct Reduction {
   }
 }
 
-// One step of the reduction, with the working area refilled: the row that the categories at
-// parse_pos pick rewrites the area. Returns the row.
-[[gnu::always_inline]] inline const StepRow& reduce_step(Reduction& r, FrontEnd& front_end,
-                                                         const StepRow* rows) {
+// The rewrite of a row at parse_pos p.
+[[gnu::always_inline]] inline void apply_row(Reduction& r, const StepRow& row, int p) {
   uint8_t* const category = r.category;
   uint16_t* const text = r.text;
-  const int p = r.parse_pos;
-  const int c0 = category[p];
-  if (c0 < cat_operand || c0 > kLastCategory) front_end.cannot_happen("category");
-  const int index = find_rule_of(c0, category[p + 1], category[p + 2], category[p + 3]);
-  if (index < 0) front_end.cannot_happen("rule");
-  const StepRow& row = rows[index];
   if (row.action == RuleAction::none) {
     r.parse_pos = p + 1;
-    return row;
+    return;
   }
   const int j = p + row.j;
   if (row.action == RuleAction::relabel) {
     category[j] = row.result;
     r.parse_pos = std::max(p + row.d, r.floor);
-    return row;
+    return;
   }
   // A merge or combine: the new scrap takes the tokens appended as its translation, a new text.
   // Each item is its token plus one of the scraps' text tokens (or nothing), without a branch.
@@ -124,7 +116,25 @@ struct Reduction {
     r.work_end = work_end - (k - 1);
   }
   r.parse_pos = std::max(p + row.d, r.floor);
-  return row;
+}
+
+// The category at parse_pos, which must be one that has rows.
+[[gnu::always_inline]] inline int first_category(const Reduction& r, FrontEnd& front_end) {
+  const int c0 = r.category[r.parse_pos];
+  if (c0 < cat_operand || c0 > kLastCategory) front_end.cannot_happen("category");
+  return c0;
+}
+
+// One step of the reduction, with the working area refilled: the row that the categories at
+// parse_pos pick rewrites the area. Returns the row's index.
+int reduce_step(Reduction& r, FrontEnd& front_end, const StepRow* rows) {
+  const int p = r.parse_pos;
+  const uint8_t* const category = r.category;
+  const int index =
+      find_rule_of(first_category(r, front_end), category[p + 1], category[p + 2], category[p + 3]);
+  if (index < 0) front_end.cannot_happen("rule");
+  apply_row(r, rows[index], p);
+  return index;
 }
 
 }  // namespace
@@ -137,8 +147,7 @@ void refill_working_area(TypesetState& s, ParseArea& area) {
 
 int apply_rule(TypesetState& s, ParseArea& area) {
   Reduction r(s, area);
-  const StepRow* const rows = step_rows();
-  const int index = static_cast<int>(&reduce_step(r, s.front_end, rows) - rows);
+  const int index = reduce_step(r, s.front_end, step_rows());
   r.store(s, area);
   return index;
 }
@@ -156,7 +165,21 @@ void reduce_scraps(TypesetState& s, ParseArea& area) {
   for (;;) {
     refill(r);
     if (r.parse_pos > r.work_end) break;
-    const StepRow& row = reduce_step(r, s.front_end, rows);
+    // As reduce_step, with the rows that change nothing told by the index alone.
+    const int p = r.parse_pos;
+    const int c0 = first_category(r, s.front_end);
+    const int t = (c0 * kCategoryCount + r.category[p + 1]) * kCategoryCount + r.category[p + 2];
+    int index = kStepOfTriple[static_cast<size_t>(t)];
+    if (index == kNoneStep) {
+      r.parse_pos = p + 1;
+      continue;
+    }
+    if (index == kFourthDecides) {
+      index = find_rule_by_fourth(t, r.category[p + 3]);
+      if (index < 0) s.front_end.cannot_happen("rule");
+    }
+    const StepRow& row = rows[index];
+    apply_row(r, row, p);
     if (row.count != 0 && !has_room_for_reduction(r.token_top, r.text_top)) {
       r.store(s, area);
       check_room_for_reduction(s);

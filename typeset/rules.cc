@@ -260,6 +260,16 @@ constexpr std::array<StepRow, kRowCount> kStepRows = make_step_rows();
 
 constexpr std::array<uint8_t, kTripleCount> kRowOfTriple = make_row_of_triple();
 
+constexpr std::array<uint8_t, kTripleCount> make_step_of_triple() {
+  std::array<uint8_t, kTripleCount> step = kRowOfTriple;
+  for (uint8_t& r : step) {
+    if (r != kFourthDecides && kRows[r].rewrite.action == RuleAction::none) r = kNoneStep;
+  }
+  return step;
+}
+static_assert(kRowCount < kNoneStep, "row numbers of the index stay below its marks");
+constexpr std::array<uint8_t, kTripleCount> kStepOfTriple = make_step_of_triple();
+
 int find_rule_by_fourth(int t, int c3) {
   for (int i = kTripleIndex.start[t]; i < kTripleIndex.start[t + 1]; ++i) {
     const int r = kTripleIndex.rows[i];

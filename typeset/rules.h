@@ -117,6 +117,11 @@ inline constexpr int kCategoryCount = kLastCategory + 1;
 inline constexpr int kTripleCount = kCategoryCount * kCategoryCount * kCategoryCount;
 inline constexpr uint8_t kFourthDecides = 255;
 extern const std::array<uint8_t, kTripleCount> kRowOfTriple;
+// The same index for the loop itself: kStepOfTriple[t] is kNoneStep where kRowOfTriple[t] is a
+// row that changes nothing, so that such a step does not read its row; otherwise as
+// kRowOfTriple[t].
+inline constexpr uint8_t kNoneStep = 254;
+extern const std::array<uint8_t, kTripleCount> kStepOfTriple;
 // The row of triple t whose fourth position admits c3; -1 when c0 is cat_none.
 int find_rule_by_fourth(int t, int c3);
 // As find_rule, for categories c0 .. c3 from cat_none to kLastCategory.
