@@ -75,19 +75,19 @@ struct Reduction {
   }
 }
 
-// The rewrite of a row at parse_pos p.
-[[gnu::always_inline]] inline void apply_row(Reduction& r, const StepRow& row, int p) {
+// The rewrite of a row at parse_pos p. True when it appended tokens and a text.
+[[gnu::always_inline]] inline bool apply_row(Reduction& r, const StepRow& row, int p) {
   uint8_t* const category = r.category;
   uint16_t* const text = r.text;
   if (row.action == RuleAction::none) {
     r.parse_pos = p + 1;
-    return;
+    return false;
   }
   const int j = p + row.j;
   if (row.action == RuleAction::relabel) {
     category[j] = row.result;
     r.parse_pos = std::max(p + row.d, r.floor);
-    return;
+    return false;
   }
   // A merge or combine: the new scrap takes the tokens appended as its translation, a new text.
   // Each item is its token plus one of the scraps' text tokens (or nothing), without a branch.
@@ -116,6 +116,7 @@ struct Reduction {
     r.work_end = work_end - (k - 1);
   }
   r.parse_pos = std::max(p + row.d, r.floor);
+  return true;
 }
 
 // The category at parse_pos, which must be one that has rows.
@@ -178,9 +179,7 @@ void reduce_scraps(TypesetState& s, ParseArea& area) {
       index = find_rule_by_fourth(t, r.category[p + 3]);
       if (index < 0) s.front_end.cannot_happen("rule");
     }
-    const StepRow& row = rows[index];
-    apply_row(r, row, p);
-    if (row.count != 0 && !has_room_for_reduction(r.token_top, r.text_top)) {
+    if (apply_row(r, rows[index], p) && !has_room_for_reduction(r.token_top, r.text_top)) {
       r.store(s, area);
       check_room_for_reduction(s);
     }
