@@ -197,13 +197,15 @@ int skip_tex_text(DocumentGenerator& g) {
 
 uint8_t skip_comment_text(DocumentGenerator& g, uint8_t depth) {
   FrontEnd& fe = g.front_end;
-  const auto& buf = fe.line_buffer;
+  auto& buf = fe.line_buffer;
   for (;;) {
     if (!g.line_ready()) return 0;
     {
       const int end = g.line_end();
       int pos = fe.scan_pos;
-      while (pos <= end && !kCommentRunStops[buf[pos]]) ++pos;
+      // A sentinel after the line ends the run there at the latest.
+      buf[end + 1] = '@';
+      while (!kCommentRunStops[buf[pos]]) ++pos;
       fe.scan_pos = pos;
       if (pos > end) continue;
     }
