@@ -108,12 +108,21 @@ struct Reduction {
   ++r.text_top;
   r.text_first[r.text_top] = static_cast<uint16_t>(r.token_top);
   if (k > 1) {
+    // The scraps behind the k move down, two at a time while two are left.
     const int work_end = r.work_end;
-    for (int i = j + k; i <= work_end; ++i) {
-      category[i - (k - 1)] = category[i];
-      text[i - (k - 1)] = text[i];
+    const int shift = k - 1;
+    int i = j + k;
+    for (; i < work_end; i += 2) {
+      category[i - shift] = category[i];
+      category[i + 1 - shift] = category[i + 1];
+      text[i - shift] = text[i];
+      text[i + 1 - shift] = text[i + 1];
     }
-    r.work_end = work_end - (k - 1);
+    if (i == work_end) {
+      category[i - shift] = category[i];
+      text[i - shift] = text[i];
+    }
+    r.work_end = work_end - shift;
   }
   r.parse_pos = std::max(p + row.d, r.floor);
   return true;
