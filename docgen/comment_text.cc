@@ -1,5 +1,7 @@
 #include "docgen/comment_text.h"
 
+#include <algorithm>
+
 #include "docgen/document_generator.h"
 #include "docgen/scanner.h"
 #include "typeset/capacity.h"
@@ -39,6 +41,10 @@ uint8_t copy_comment_text(DocumentGenerator& g, uint8_t depth) {
       int pos = fe.scan_pos;
       int top = s.token_top;
       uint16_t* const tokens = s.token_memory.data();
+      // Up to stop the test cannot fail (top + 2 <= kTokenCapacity before each character), so
+      // the run is copied without it first.
+      const int stop = std::min(end + 1, pos + (kTokenCapacity - 1 - top));
+      while (pos < stop && !kCommentRunStops[buf[pos]]) tokens[top++] = buf[pos++];
       while (pos <= end && !kCommentRunStops[buf[pos]]) {
         if (top + 2 > kTokenCapacity) {
           s.token_top = top;

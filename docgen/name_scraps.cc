@@ -144,11 +144,6 @@ void make_row(TypesetState& s, const KindRow& row, int p) {
 
 }  // namespace
 
-bool is_operator_word(int kind) {
-  return kind == code_and + kOperatorWordShift || kind == code_not + kOperatorWordShift ||
-         kind == code_in + kOperatorWordShift || kind == code_or + kOperatorWordShift;
-}
-
 void scraps_of_word(DocumentGenerator& g, int p) {
   const KindRow* row = row_of(g.names.name_kind[p]);
   if (row == nullptr) return;

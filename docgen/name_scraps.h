@@ -3,13 +3,18 @@
 // definition gave it), often with an empty marker scrap before or after it.
 #pragma once
 
+#include "docgen/code_scraps.h"
+
 namespace zuv::docgen {
 
 class DocumentGenerator;
 
 // True for the kinds of "and", "not", "in" and "or", which are typeset as the codes of
-// scrap_of_code (kind less kOperatorWordShift).
-bool is_operator_word(int kind);
+// scrap_of_code (kind less kOperatorWordShift). Inline: it is asked for every identifier.
+constexpr bool is_operator_word(int kind) {
+  return kind == code_and + kOperatorWordShift || kind == code_not + kOperatorWordShift ||
+         kind == code_in + kOperatorWordShift || kind == code_or + kOperatorWordShift;
+}
 
 // The scraps of name p by its kind, the kinds that scrap_of_name leaves out included; before
 // "else", "end" and "until" an empty cat_terminator unless the last scrap of the list ends a

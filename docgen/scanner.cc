@@ -197,13 +197,15 @@ int skip_tex_text(DocumentGenerator& g) {
 
 uint8_t skip_comment_text(DocumentGenerator& g, uint8_t depth) {
   FrontEnd& fe = g.front_end;
-  const auto& buf = fe.line_buffer;
+  auto& buf = fe.line_buffer;
   for (;;) {
     if (!g.line_ready()) return 0;
     {
       const int end = g.line_end();
       int pos = fe.scan_pos;
-      while (pos <= end && !kCommentRunStops[buf[pos]]) ++pos;
+      // A sentinel after the line ends the run there at the latest.
+      buf[end + 1] = '@';
+      while (!kCommentRunStops[buf[pos]]) ++pos;
       fe.scan_pos = pos;
       if (pos > end) continue;
     }
@@ -225,19 +227,72 @@ uint8_t skip_comment_text(DocumentGenerator& g, uint8_t depth) {
   }
 }
 
-int scan_next(DocumentGenerator& g) {
+namespace {
+
+// The classes of a token's first character for the fast path of scan_next: letters begin
+// identifiers, plain characters are codes of their own, the rest take the general steps.
+// Operators that may take a second character are read in place too.
+enum : uint8_t { scan_general_char, scan_letter, scan_plain, scan_operator };
+constexpr std::array<uint8_t, 256> make_scan_classes() {
+  std::array<uint8_t, 256> classes{};
+  for (int c = 0; c < 128; ++c) classes[c] = is_letter(c) ? scan_letter : scan_plain;
+  for (const uint8_t c : {' ', '\t', '$', '\'', '"', '@', '}'}) classes[c] = scan_general_char;
+  for (const uint8_t c : {'.', ':', '=', '>', '<', '(', '*'}) classes[c] = scan_operator;
+  return classes;
+}
+
+// The code of the operator that begins with c, followed by next; *length becomes 2 when next
+// belongs to it. As scan_next_general reads them.
+int operator_code(uint8_t c, uint8_t next, int* length) {
+  int code = c;
+  switch (c) {
+    case '.':
+      code = next == '.' ? code_double_dot : next == ')' ? ']' : c;
+      break;
+    case ':':
+      code = next == '=' ? code_assign : c;
+      break;
+    case '=':
+      code = next == '=' ? code_equivalence : c;
+      break;
+    case '>':
+      code = next == '=' ? code_greater_equal : c;
+      break;
+    case '<':
+      code = next == '=' ? code_less_equal : next == '>' ? code_not_equal : c;
+      break;
+    case '(':
+      code = next == '*' ? code_comment_open : next == '.' ? '[' : c;
+      break;
+    case '*':
+      code = next == ')' ? code_comment_close : c;
+      break;
+    default:
+      break;
+  }
+  *length = code == c ? 1 : 2;
+  return code;
+}
+constexpr std::array<uint8_t, 256> kScanClass = make_scan_classes();
+
+// The general steps of scan_next, for every token.
+[[gnu::noinline]] int scan_next_general(DocumentGenerator& g) {
   FrontEnd& fe = g.front_end;
   const auto& buf = fe.line_buffer;
   ScannerState& s = g.scanner;
   for (;;) {
     if (!g.line_ready()) return code_module_start;
-    const uint8_t c = buf[fe.scan_pos++];
+    uint8_t c = buf[fe.scan_pos++];
     if (c == ' ' || c == '\t') {
       // A run of blanks is passed at once, up to the end of the line; a blank ends a
-      // hexadecimal constant.
-      fe.pass_blanks(g.line_end());
+      // hexadecimal constant. The character after the run, on the same line, is read at once.
+      const int end = g.line_end();
+      int pos = fe.scan_pos;
+      while (pos <= end && (buf[pos] == ' ' || buf[pos] == '\t')) ++pos;
       s.hex_mode = false;
-      continue;
+      fe.scan_pos = pos;
+      if (pos > end) continue;
+      c = buf[fe.scan_pos++];
     }
     if (s.hex_mode) {
       if (is_hex_digit(c)) return c;
@@ -321,6 +376,59 @@ int scan_next(DocumentGenerator& g) {
         if (c >= 128) continue;
         return c;
     }
+  }
+}
+
+}  // namespace
+
+// Identifiers and characters that are codes of their own, on the current line outside a
+// hexadecimal constant, are taken here without the general steps, which keep the rest: the
+// fast path needs no registers of its own and calls nothing but them.
+int scan_next(DocumentGenerator& g) {
+  FrontEnd& fe = g.front_end;
+  if (g.copy_start != 0 || g.scanner.hex_mode) return scan_next_general(g);
+  const int end = g.line_end();
+  int pos = fe.scan_pos;
+  if (pos > end) return scan_next_general(g);
+  uint8_t* const buf = fe.line_buffer.data();
+  uint8_t c = buf[pos];
+  if (c == ' ' || c == '\t') {
+    // The blank at line_end and a sentinel after it end the run.
+    buf[end + 1] = '@';
+    do {
+      ++pos;
+    } while (buf[pos] == ' ' || buf[pos] == '\t');
+    fe.scan_pos = pos;
+    if (pos > end) return scan_next_general(g);
+    c = buf[pos];
+  }
+  switch (kScanClass[c]) {
+    case scan_letter: {
+      if ((c == 'E' || c == 'e') && pos > 0 && is_digit(buf[pos - 1])) {
+        fe.scan_pos = pos + 1;
+        return code_exponent;
+      }
+      const int at = pos;
+      ++pos;
+      while (kIdentifierChar[buf[pos]]) ++pos;
+      fe.scan_pos = pos;
+      g.scanner.lexeme_start = at;
+      g.scanner.lexeme_end = pos;
+      return code_identifier;
+    }
+    case scan_plain:
+      fe.scan_pos = pos + 1;
+      return c;
+    case scan_operator: {
+      // A character past line_end does not belong to the operator.
+      int length;
+      const int code = operator_code(c, pos < end ? buf[pos + 1] : ' ', &length);
+      fe.scan_pos = pos + length;
+      return code;
+    }
+    default:
+      fe.scan_pos = pos;
+      return scan_next_general(g);
   }
 }
 

@@ -1,5 +1,6 @@
 // Reading a section name after "@<": runs of blanks collapse to one, a name keeps at most 399
 // characters, and a name ending in "..." is an abbreviation looked up as a prefix.
+#include <algorithm>
 #include <string>
 
 #include "docgen/document_generator.h"
@@ -45,6 +46,20 @@ void read_section_name(DocumentGenerator& g) {
     {
       const int end = g.line_end();
       int pos = fe.scan_pos;
+      // While the name cannot reach its last position, each character goes in after the last
+      // one stored, a blank only after another character; store_section_char does the rest.
+      const int stop = pos + std::min(end + 1 - pos, kLongestSectionName - k);
+      uint8_t* last = text.data() + k;
+      for (; pos < stop; ++pos) {
+        const uint8_t d = buf[pos];
+        if (d == '@') break;
+        if (d == ' ' || d == '\t') {
+          if (*last != ' ') *++last = ' ';
+        } else {
+          *++last = d;
+        }
+      }
+      k = static_cast<int>(last - text.data());
       while (pos <= end && buf[pos] != '@') store_section_char(text, k, buf[pos++]);
       fe.scan_pos = pos;
       if (pos > end) continue;

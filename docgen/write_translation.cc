@@ -50,7 +50,7 @@ bool ends_with_y_p(const TexOutput& t) {
 int write_break_run(DocumentGenerator& g, ReadingCursor& c, int a) {
   TypesetState& s = g.typeset;
   int b = a;
-  const int mode = c.level.level_mode;
+  const int mode = c.mode;
   int t;
   for (;;) {
     t = read_out_token(s, c);
@@ -69,7 +69,7 @@ int write_break_run(DocumentGenerator& g, ReadingCursor& c, int a) {
       // The text after a break starts on a new output line.
       if (t != tok_stop) finish_tex_line(g);
     }
-  } else if (t != tok_stop && c.level.level_mode == inner_mode) {
+  } else if (t != tok_stop && c.mode == inner_mode) {
     put_char(g, ' ');
   }
   return t;
@@ -78,17 +78,17 @@ int write_break_run(DocumentGenerator& g, ReadingCursor& c, int a) {
 // The characters that follow in the text being read, as far as the line has room: each goes
 // into the buffer as put_char would put it, without the general reading step. What stops the
 // run (a token that is no character, the end of the text, a full line) is read as usual.
-void put_character_run(DocumentGenerator& g, ActiveLevel& level) {
+void put_character_run(DocumentGenerator& g, ReadingCursor& c) {
   const uint16_t* const tokens = g.typeset.token_memory.data();
   TexOutput& t = g.tex;
-  int pos = level.level_pos;
+  int pos = c.pos;
   int fill = t.tex_line_fill;
-  const int end = std::min<int>(level.level_end, pos + (kTexLineWidth - fill));
+  const int end = std::min<int>(c.end, pos + (kTexLineWidth - fill));
   while (pos < end && tokens[pos] < 128) {
     t.tex_line[static_cast<size_t>(++fill)] = static_cast<uint8_t>(tokens[pos]);
     ++pos;
   }
-  level.level_pos = static_cast<uint16_t>(pos);
+  c.pos = pos;
   t.tex_line_fill = fill;
 }
 
@@ -140,7 +140,7 @@ void write_translation(DocumentGenerator& g) {
       case tok_level_out:
       case tok_option:
       case tok_step_back:
-        if (c.level.level_mode == outer_mode) {
+        if (c.mode == outer_mode) {
           put_char(g, '\\');
           put_char(g, static_cast<uint8_t>('1' + a - tok_level_in));
           if (a == tok_option) put_char(g, static_cast<uint8_t>(read_out_token(s, c)));
@@ -155,7 +155,7 @@ void write_translation(DocumentGenerator& g) {
         continue;
       default:
         put_char(g, static_cast<uint8_t>(a));
-        put_character_run(g, c.level);
+        put_character_run(g, c);
         break;
     }
     a = read_out_token(s, c);

@@ -229,9 +229,46 @@ constexpr std::array<uint8_t, kTripleCount> make_row_of_triple() {
   return row;
 }
 
+// The rows in the form of the reduction loop.
+constexpr std::array<StepRow, kRowCount> make_step_rows() {
+  std::array<StepRow, kRowCount> steps{};
+  for (int r = 0; r < kRowCount; ++r) {
+    const RuleRow& row = kRows[r];
+    StepRow& step = steps[r];
+    step.action = row.rewrite.action;
+    step.j = static_cast<uint8_t>(row.rewrite.j);
+    step.k = static_cast<uint8_t>(row.rewrite.k);
+    step.result = static_cast<uint8_t>(row.result);
+    step.d = static_cast<int8_t>(row.d);
+    const bool appends =
+        row.rewrite.action == RuleAction::merge || row.rewrite.action == RuleAction::combine;
+    step.count = static_cast<uint8_t>(appends ? row.translation.count : 0);
+    for (int i = 0; i < step.count; ++i) {
+      const int item = row.translation.items[i];
+      if (is_scrap_translation(item)) {
+        step.source[i] = static_cast<uint8_t>(1 + scrap_offset(item));
+      } else {
+        step.base[i] = static_cast<uint16_t>(item);
+      }
+    }
+  }
+  return steps;
+}
+constexpr std::array<StepRow, kRowCount> kStepRows = make_step_rows();
+
 }  // namespace
 
 constexpr std::array<uint8_t, kTripleCount> kRowOfTriple = make_row_of_triple();
+
+constexpr std::array<uint8_t, kTripleCount> make_step_of_triple() {
+  std::array<uint8_t, kTripleCount> step = kRowOfTriple;
+  for (uint8_t& r : step) {
+    if (r != kFourthDecides && kRows[r].rewrite.action == RuleAction::none) r = kNoneStep;
+  }
+  return step;
+}
+static_assert(kRowCount < kNoneStep, "row numbers of the index stay below its marks");
+constexpr std::array<uint8_t, kTripleCount> kStepOfTriple = make_step_of_triple();
 
 int find_rule_by_fourth(int t, int c3) {
   for (int i = kTripleIndex.start[t]; i < kTripleIndex.start[t + 1]; ++i) {
@@ -243,6 +280,10 @@ int find_rule_by_fourth(int t, int c3) {
 
 std::span<const RuleRow> rule_table() {
   return kRows;
+}
+
+const StepRow* step_rows() {
+  return kStepRows.data();
 }
 
 int find_rule(const std::array<int, 4>& c) {

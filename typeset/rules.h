@@ -88,6 +88,23 @@ struct RuleRow {
 // The rule table, in order.
 std::span<const RuleRow> rule_table();
 
+// A row as the reduction loop reads it: the rewrite, result and move in bytes, and the tokens
+// that a merge or combine appends, in one list (a merge's are its k scraps' texts). Item i is
+// base[i] plus, when source[i] is 1 .. 4, the text_token of the scrap at parse_pos + source[i]
+// - 1.
+struct StepRow {
+  RuleAction action;
+  uint8_t j;
+  uint8_t k;
+  uint8_t result;
+  int8_t d;
+  uint8_t count;  // items appended: 0 for none and relabel
+  std::array<uint8_t, 10> source;
+  std::array<uint16_t, 10> base;
+};
+// kStepRows[r] is rule_table()[r] in that form.
+const StepRow* step_rows();
+
 // The index in rule_table() of the row that applies to the categories c[0 .. 3] at parse_pos;
 // c[0] is a category from cat_operand to cat_section.
 int find_rule(const std::array<int, 4>& c);
@@ -100,6 +117,11 @@ inline constexpr int kCategoryCount = kLastCategory + 1;
 inline constexpr int kTripleCount = kCategoryCount * kCategoryCount * kCategoryCount;
 inline constexpr uint8_t kFourthDecides = 255;
 extern const std::array<uint8_t, kTripleCount> kRowOfTriple;
+// The same index for the loop itself: kStepOfTriple[t] is kNoneStep where kRowOfTriple[t] is a
+// row that changes nothing, so that such a step does not read its row; otherwise as
+// kRowOfTriple[t].
+inline constexpr uint8_t kNoneStep = 254;
+extern const std::array<uint8_t, kTripleCount> kStepOfTriple;
 // The row of triple t whose fourth position admits c3; -1 when c0 is cat_none.
 int find_rule_by_fourth(int t, int c3);
 // As find_rule, for categories c0 .. c3 from cat_none to kLastCategory.

@@ -129,6 +129,15 @@ TEST(Xrefs, SectionListsHoldTheDefinitionsFirst) {
   check_cases(cases);
 }
 
+TEST(Xrefs, BlanksAndTabsOfASectionNameCollapseToOneBlank) {
+  // Leading and trailing blanks go, runs inside become one blank, also across lines and "@@".
+  PressRun run(modules({"@< \t Two \t\t words\t @>=", "@p @<Two\nwords@> @<Two words @@  x@>",
+                        "@<Two words @@ \tx@>="}));
+  ASSERT_EQ(run.run(), -1);
+  EXPECT_EQ(run.xrefs(run.section("Two words")), (std::vector<int>{def(1), 2}));
+  EXPECT_EQ(run.xrefs(run.section("Two words @@ x")), (std::vector<int>{def(3), 2}));
+}
+
 TEST(Xrefs, UsesOfAFailedLookupGatherOnNameZero) {
   PressRun run(modules({"@<Alpha@>=", "@p @<Beta...@> @<Alpha one@>"}));
   ASSERT_EQ(run.run(), -1);

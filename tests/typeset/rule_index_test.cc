@@ -6,6 +6,7 @@
 
 #include "typeset/categories.h"
 #include "typeset/rules.h"
+#include "typeset/tokens.h"
 
 namespace zuv::docgen {
 namespace {
@@ -66,6 +67,48 @@ TEST(RuleIndex, ACategoryOutsideTheTableFindsNoRowOrTheRowsOfTheFirst) {
   // A second category outside the table is matched against the rows of the first in order.
   const std::array<int, 4> c = {cat_operand, 200, cat_none, cat_none};
   EXPECT_EQ(find_rule(c), first_matching_row(c));
+}
+
+// The loop's own index differs from the row index only where the row changes nothing.
+TEST(RuleIndex, TheLoopsIndexMarksExactlyTheRowsThatChangeNothing) {
+  const auto rows = rule_table();
+  int none = 0;
+  for (int t = 0; t < kTripleCount; ++t) {
+    const int row = kRowOfTriple[t];
+    const bool changes_nothing =
+        row != kFourthDecides && rows[row].rewrite.action == RuleAction::none;
+    if (changes_nothing) ++none;
+    EXPECT_EQ(kStepOfTriple[t], changes_nothing ? kNoneStep : row) << t;
+  }
+  EXPECT_GT(none, 0);
+}
+
+// Each row in the loop's form appends the row's translation: its own tokens, and the texts of
+// the scraps it names, here texts 100 .. 103 at parse_pos + 0 .. 3.
+TEST(RuleIndex, TheLoopsRowsAppendTheRowsTranslation) {
+  const auto rows = rule_table();
+  const StepRow* const steps = step_rows();
+  const std::array<int, 5> scrap_tokens = {0, text_token(100), text_token(101), text_token(102),
+                                           text_token(103)};
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const RuleRow& row = rows[r];
+    const StepRow& step = steps[r];
+    EXPECT_EQ(step.action, row.rewrite.action) << r;
+    EXPECT_EQ(step.j, row.rewrite.j) << r;
+    EXPECT_EQ(step.k, row.rewrite.k) << r;
+    EXPECT_EQ(step.d, row.d) << r;
+    const bool appends =
+        row.rewrite.action == RuleAction::merge || row.rewrite.action == RuleAction::combine;
+    if (row.rewrite.action != RuleAction::none) {
+      EXPECT_EQ(step.result, row.result) << r;
+    }
+    ASSERT_EQ(step.count, appends ? row.translation.count : 0) << r;
+    for (int i = 0; i < step.count; ++i) {
+      const int item = row.translation.items[i];
+      const int expected = is_scrap_translation(item) ? text_token(100 + scrap_offset(item)) : item;
+      EXPECT_EQ(step.base[i] + scrap_tokens[step.source[i]], expected) << r << " " << i;
+    }
+  }
 }
 
 }  // namespace
