@@ -32,16 +32,6 @@ bool begins_module(int c) {
   return c == ' ' || c == '\t' || c == '*';
 }
 
-// Steps past ch when it stands next, at or before the end of the line.
-bool next_is(DocumentGenerator& g, uint8_t ch) {
-  FrontEnd& fe = g.front_end;
-  if (fe.scan_pos <= g.line_end() && fe.line_buffer[fe.scan_pos] == ch) {
-    ++fe.scan_pos;
-    return true;
-  }
-  return false;
-}
-
 // A string in the quotes q; the opening quote has been read. It ends at the next q, or at the
 // end of the line.
 void scan_string(DocumentGenerator& g, uint8_t q) {
@@ -242,7 +232,7 @@ constexpr std::array<uint8_t, 256> make_scan_classes() {
 }
 
 // The code of the operator that begins with c, followed by next; *length becomes 2 when next
-// belongs to it. As scan_next_general reads them.
+// belongs to it.
 int operator_code(uint8_t c, uint8_t next, int* length) {
   int code = c;
   switch (c) {
@@ -350,25 +340,19 @@ constexpr std::array<uint8_t, 256> kScanClass = make_scan_classes();
         }
       }
       case '.':
-        if (next_is(g, '.')) return code_double_dot;
-        if (next_is(g, ')')) return ']';
-        return c;
       case ':':
-        return next_is(g, '=') ? code_assign : c;
       case '=':
-        return next_is(g, '=') ? code_equivalence : c;
       case '>':
-        return next_is(g, '=') ? code_greater_equal : c;
       case '<':
-        if (next_is(g, '=')) return code_less_equal;
-        if (next_is(g, '>')) return code_not_equal;
-        return c;
       case '(':
-        if (next_is(g, '*')) return code_comment_open;
-        if (next_is(g, '.')) return '[';
-        return c;
-      case '*':
-        return next_is(g, ')') ? code_comment_close : c;
+      case '*': {
+        // A character past line_end does not belong to the operator.
+        int length;
+        const int code =
+            operator_code(c, fe.scan_pos <= g.line_end() ? buf[fe.scan_pos] : ' ', &length);
+        fe.scan_pos += length - 1;
+        return code;
+      }
       case '}':
         g.report("! Extra }");
         continue;
