@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 
@@ -338,21 +337,7 @@ const WrittenSpelling& spelling_of(ProgramGenerator& g, int p) {
 void put_identifier(ProgramGenerator& g, int p) {
   OutputLine& o = g.output;
   const WrittenSpelling& spelling = spelling_of(g, p);
-  if ((o.out_mode == kOutPlain || o.out_mode == kOutWord || o.out_mode == kOutGlue) &&
-      o.out_len <= kLineLength) {
-    // Nothing pending looks at the piece, and the line has room for a blank and the whole
-    // spelling: it goes straight into the line, as put_piece would append it.
-    if (o.out_mode != kOutGlue) {
-      o.break_at = o.out_len;
-      if (o.out_mode == kOutWord) o.out_line[o.out_len++] = ' ';
-    }
-    static_assert(kLineLength + 1 + sizeof(WrittenSpelling) <= kOutLineSize);
-    std::memcpy(o.out_line.data() + o.out_len, &spelling, sizeof(WrittenSpelling));
-    o.out_len += spelling.length;
-    flush_if_long(g);
-    o.out_mode = kOutWord;
-    return;
-  }
+  if (put_identifier_in_place(o, p)) return;
   std::copy_n(spelling.chars.begin(), spelling.length, o.out_piece.begin() + 1);
   put_piece(g, kPieceWord, spelling.length);
 }
