@@ -289,15 +289,11 @@ const StepRow* step_rows() {
 int find_rule(const std::array<int, 4>& c) {
   if (c[0] < cat_operand || c[0] > kLastCategory) return -1;
   if (c[1] >= 0 && c[1] < kCategoryCount && c[2] >= 0 && c[2] < kCategoryCount) {
-    const int t = (c[0] * kCategoryCount + c[1]) * kCategoryCount + c[2];
-    for (int i = kTripleIndex.start[t]; i < kTripleIndex.start[t + 1]; ++i) {
-      const int r = kTripleIndex.rows[i];
-      if (admits(kRows[r].pattern, 3, c[3])) return r;
-    }
-  } else {
-    for (int r = kFirstRow[c[0]]; r < kFirstRow[c[0] + 1]; ++r) {
-      if (kRows[r].pattern.matches(c)) return r;
-    }
+    // Through the index of the triple's rows, in the order of the table.
+    return find_rule_by_fourth((c[0] * kCategoryCount + c[1]) * kCategoryCount + c[2], c[3]);
+  }
+  for (int r = kFirstRow[c[0]]; r < kFirstRow[c[0] + 1]; ++r) {
+    if (kRows[r].pattern.matches(c)) return r;
   }
   return -1;  // not reached: the last row of every category matches anything
 }
