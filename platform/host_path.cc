@@ -96,20 +96,27 @@ DirListing read_directory(const std::string& host_dir) {
   return listing;
 }
 
+namespace {
+
+FileIdentity identity_of(const struct stat& st) {
+  return FileIdentity{static_cast<unsigned long long>(st.st_dev),
+                      static_cast<unsigned long long>(st.st_ino)};
+}
+
+}  // namespace
+
 std::optional<FileIdentity> directory_identity(const std::string& host_dir) {
   struct stat st;
   if (stat(host_dir.empty() ? "." : host_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     return std::nullopt;
   }
-  return FileIdentity{static_cast<unsigned long long>(st.st_dev),
-                      static_cast<unsigned long long>(st.st_ino)};
+  return identity_of(st);
 }
 
 std::optional<FileIdentity> file_identity(const std::string& host_path) {
   struct stat st;
   if (stat(host_path.c_str(), &st) != 0) return std::nullopt;
-  return FileIdentity{static_cast<unsigned long long>(st.st_dev),
-                      static_cast<unsigned long long>(st.st_ino)};
+  return identity_of(st);
 }
 
 bool is_regular_file(const std::string& host_path) {
@@ -123,9 +130,8 @@ bool is_directory(const std::string& host_path) {
 }
 
 bool same_file(const std::string& host_a, const std::string& host_b) {
-  struct stat a, b;
-  if (stat(host_a.c_str(), &a) != 0 || stat(host_b.c_str(), &b) != 0) return false;
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  const std::optional<FileIdentity> a = file_identity(host_a);
+  return a.has_value() && a == file_identity(host_b);
 }
 
 int make_unique_file(const std::string& host_dir, std::string& full_name) {
