@@ -1,10 +1,10 @@
 // Reading a section name after "@<": runs of blanks collapse to one, a name keeps at most 399
 // characters, and a name ending in "..." is an abbreviation looked up as a prefix.
-#include <algorithm>
 #include <string>
 
 #include "docgen/document_generator.h"
 #include "docgen/scanner.h"
+#include "names/section_tree.h"
 #include "terminal/char_maps.h"
 
 namespace zuv::docgen {
@@ -15,17 +15,6 @@ namespace {
 constexpr int kTooLongSectionName = kLongestSectionName - 1;
 // Characters of a too-long name that its warning shows.
 constexpr int kShownCharacters = 25;
-
-// Stores d at the next position of section_text. Positions stop advancing at the last one, so
-// further characters replace it; a blank or tab after a blank is dropped.
-void store_section_char(SectionText& text, int& k, uint8_t d) {
-  if (k < kLongestSectionName) ++k;
-  if (d == ' ' || d == '\t') {
-    d = ' ';
-    if (text[k - 1] == ' ') --k;
-  }
-  text[k] = d;
-}
 
 }  // namespace
 
@@ -45,24 +34,8 @@ void read_section_name(DocumentGenerator& g) {
     // the line ready holds for the rest of it.
     {
       const int end = g.line_end();
-      int pos = fe.scan_pos;
-      // While the name cannot reach its last position, each character goes in after the last
-      // one stored, a blank only after another character; store_section_char does the rest.
-      const int stop = pos + std::min(end + 1 - pos, kLongestSectionName - k);
-      uint8_t* last = text.data() + k;
-      for (; pos < stop; ++pos) {
-        const uint8_t d = buf[pos];
-        if (d == '@') break;
-        if (d == ' ' || d == '\t') {
-          if (*last != ' ') *++last = ' ';
-        } else {
-          *++last = d;
-        }
-      }
-      k = static_cast<int>(last - text.data());
-      while (pos <= end && buf[pos] != '@') store_section_char(text, k, buf[pos++]);
-      fe.scan_pos = pos;
-      if (pos > end) continue;
+      fe.scan_pos = store_section_run(text, k, buf.data(), fe.scan_pos, end);
+      if (fe.scan_pos > end) continue;
     }
     uint8_t d = buf[fe.scan_pos];
     if (d == '@') {

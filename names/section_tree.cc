@@ -39,6 +39,25 @@ SectionOrder compare_section_name(const NameStore& names, int p, const SectionTe
   return stored[i] > text[i + 1] ? SectionOrder::kLess : SectionOrder::kGreater;
 }
 
+int store_section_run(SectionText& text, int& k, const uint8_t* line, int pos, int end) {
+  // While the name cannot reach its last position, each character goes in after the last one
+  // stored, a blank only after another character; store_section_char does the rest.
+  const int stop = pos + std::min(end + 1 - pos, kLongestSectionName - k);
+  uint8_t* last = text.data() + k;
+  for (; pos < stop; ++pos) {
+    const uint8_t d = line[pos];
+    if (d == '@') break;
+    if (d == ' ' || d == '\t') {
+      if (*last != ' ') *++last = ' ';
+    } else {
+      *++last = d;
+    }
+  }
+  k = static_cast<int>(last - text.data());
+  while (pos <= end && line[pos] != '@') store_section_char(text, k, line[pos++]);
+  return pos;
+}
+
 int look_up_section(NameStore& names, std::vector<uint16_t>& fourth_word, const SectionText& text,
                     int k, FrontEnd& front_end) {
   // No name of the tree is a prefix of another: a name is entered only where no comparison on

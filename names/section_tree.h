@@ -33,6 +33,22 @@ enum class SectionOrder {
 
 SectionOrder compare_section_name(const NameStore& names, int p, const SectionText& text, int k);
 
+// Stores d at the next position k of text as both programs read a section name: positions stop
+// advancing at the last one, so further characters replace it; blanks and tabs become one
+// blank, dropped after a blank.
+inline void store_section_char(SectionText& text, int& k, uint8_t d) {
+  if (k < kLongestSectionName) ++k;
+  if (d == ' ' || d == '\t') {
+    d = ' ';
+    if (text[k - 1] == ' ') --k;
+  }
+  text[k] = d;
+}
+
+// Stores the characters of line from pos up to end or the first "@", as store_section_char
+// would one by one, and gives the position where it stopped: end + 1 or the "@".
+int store_section_run(SectionText& text, int& k, const uint8_t* line, int pos, int end);
+
 // The name for the complete section name in text[1 .. k], entered when it is new. A new name's
 // two subtrees and its fourth word (ZUVBUILD's first text, ZUVPRESS's cross-reference head)
 // are cleared. A text that is a prefix or an extension of a known name reports

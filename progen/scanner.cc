@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "names/section_tree.h"
 #include "progen/program_generator.h"
 #include "progen/token_codes.h"
 #include "terminal/char_maps.h"
@@ -63,32 +64,6 @@ void scan_double_quoted(ProgramGenerator& g) {
   fe.scan_pos = pos + 1;
 }
 
-// Stores one character of a section name at the next position of section_text: positions
-// stop advancing at the last one, blanks and tabs become one blank.
-void store_section_char(SectionText& text, int& k, uint8_t d) {
-  if (k < kLongestSectionName) ++k;
-  if (d == ' ' || d == '\t') {
-    d = ' ';
-    if (text[k - 1] == ' ') --k;
-  }
-  text[k] = d;
-}
-
-// How a section name's run of characters treats a character: stored, stored as one blank, or
-// the "@" that ends the run.
-constexpr uint8_t kNamePlain = 0;
-constexpr uint8_t kNameBlank = 1;
-constexpr uint8_t kNameStop = 2;
-
-constexpr std::array<uint8_t, 256> make_section_name_chars() {
-  std::array<uint8_t, 256> kinds{};
-  kinds[' '] = kNameBlank;
-  kinds['\t'] = kNameBlank;
-  kinds['@'] = kNameStop;
-  return kinds;
-}
-constexpr std::array<uint8_t, 256> kSectionNameChar = make_section_name_chars();
-
 // Reads a section name after "@<" and looks it up, as a complete name or, when it ends in
 // "...", as an abbreviation. False when the input ended inside the name.
 bool read_section_name(ProgramGenerator& g) {
@@ -104,37 +79,10 @@ bool read_section_name(ProgramGenerator& g) {
       input_ended = true;
       break;
     }
-    // The characters up to the end of the line or the next "@", in one loop; while the rest of
-    // the line cannot bring the name to its last position, without the test of the limit.
-    int pos = fe.scan_pos;
+    // The characters up to the end of the line or the next "@" go in as one run.
     const int end = g.line_end();
-    if (k + (end - pos + 1) <= kLongestSectionName) {
-      // An "@" just after the line stops the run there; the byte it covers is put back.
-      uint8_t* const chars = fe.line_buffer.data();
-      uint8_t* const stored = text.data();
-      const uint8_t after_line = chars[end + 1];
-      chars[end + 1] = '@';
-      const uint8_t* from = chars + pos;
-      uint8_t* to = stored + k;  // the last character stored
-      for (;; ++from) {
-        const uint8_t d = *from;
-        const uint8_t kind = kSectionNameChar[d];
-        if (kind == kNamePlain) {
-          *++to = d;
-        } else if (kind == kNameBlank) {
-          // Blanks and tabs become one blank.
-          if (*to != ' ') *++to = ' ';
-        } else {
-          break;
-        }
-      }
-      chars[end + 1] = after_line;
-      pos = static_cast<int>(from - chars);
-      k = static_cast<int>(to - stored);
-    }
-    while (pos <= end && buf[pos] != '@') store_section_char(text, k, buf[pos++]);
-    fe.scan_pos = pos;
-    if (pos > end) continue;
+    fe.scan_pos = store_section_run(text, k, buf.data(), fe.scan_pos, end);
+    if (fe.scan_pos > end) continue;
     uint8_t d = buf[fe.scan_pos];
     if (d == '@') {
       const uint8_t next = buf[fe.scan_pos + 1];
